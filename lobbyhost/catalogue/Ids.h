@@ -1,0 +1,25 @@
+#pragma once
+// How lobbyhost numbers its windows' own entries and its controls.
+#include <cstdint>
+
+#include "gui/model/Ids.h"
+
+namespace lobbyhost {
+
+// A window's own entry is numbered just below its window id, in the 0x06
+// range: 0x52010020 -> 0x0601001f, the start window 0x52010001 -> 0x06010000.
+constexpr gui::WindowUnitId unitIdOf(gui::WindowId window)
+{
+    return 0x06000000u | ((window & 0x00ffffffu) - 1u);
+}
+
+constexpr gui::WindowRef refOf(gui::WindowId window) { return gui::WindowRef{window, unitIdOf(window)}; }
+
+// Control ids are unique in the program: the window's low 16 bits, then the
+// control's 1-based place in its window's stored order.
+constexpr gui::ControlId controlIdOf(gui::WindowId window, int storedIndex)
+{
+    return 0x16000000u | ((window & 0xffffu) << 8) | static_cast<std::uint32_t>(storedIndex + 1);
+}
+
+} // namespace lobbyhost
