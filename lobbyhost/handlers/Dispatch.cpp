@@ -1,0 +1,33 @@
+#include "Dispatch.h"
+
+#include "HandlerIds.h"
+#include "Navigation.h"
+
+namespace lobbyhost {
+
+namespace {
+
+template <typename Table, typename Run> void runEntry(const Table& table, gui::HandlerId id, Run run)
+{
+    const std::size_t index = tableIndexOf(id);
+    if (index < table.size())
+        run(table[index]);
+}
+
+}  // namespace
+
+void dispatchHandler(gui::Operations& ops, gui::HandlerId id)
+{
+    switch (familyOf(id)) {
+    case HandlerFamily::Navigation:
+        runEntry(navigationTable(), id, [&ops](const NavigationAction& action) { runNavigation(ops, action); });
+        return;
+    }
+}
+
+void bindHandlers(gui::Catalogue& catalogue)
+{
+    bindNavigation(catalogue);
+}
+
+}  // namespace lobbyhost
