@@ -5,6 +5,7 @@
 #include "Ids.h"
 #include "RoomTable.h"
 #include "RoomWindows.h"
+#include "Styles.h"
 
 namespace lobbyhost::rooms {
 
@@ -58,47 +59,55 @@ ControlSpec label(const LabelRow& row)
 {
     gui::LabelProps props;
     props.caption = row.caption;
-    props.textColour = gui::kWhite;
+    props.textColour = style::kWhite;
     props.backColour = gui::kBlack;
     props.align = row.align;
-    return ControlSpec{row.name, row.rect, std::move(props), gui::Cursor::Arrow, false, parentOf(row.inArt)};
+    return {.name = row.name, .rect = row.rect, .props = std::move(props), .parent = parentOf(row.inArt)};
 }
 
+// What the player types here is never read and is gone when the dialog closes.
 ControlSpec roomNameBox()
 {
     gui::EditBoxProps props;
     props.content = "OrvellZand单机版专用房";
     props.border = gui::EditBorder::Sunken;
-    return ControlSpec{"编辑框1", {162, 122, 223, 17}, std::move(props), gui::Cursor::IBeam, true, kArt};
+    return {.name = "编辑框1",
+            .rect = {162, 122, 223, 17},
+            .props = std::move(props),
+            .cursor = gui::Cursor::IBeam,
+            .parent = kArt,
+            .tabStop = true};
 }
 
 gui::WindowDefinition dialog(const RoomRow& row)
 {
+    auto special = std::ranges::find(kCancelPlaces, row.dialog, &CancelPlace::dialog);
+    const CancelPlace& cancel = special == std::end(kCancelPlaces) ? kDefaultCancel : *special;
+
+    ControlList list(row.dialog);
+    list.add({.name = "图形按钮2",
+              .rect = cancel.rect,
+              .props = style::picture("dialog_cancel.jpg"),
+              .parent = parentOf(cancel.inArt)});
+    list.add({.name = "图形按钮1",
+              .rect = {134, 289, 69, 27},
+              .props = style::pictures3("dialog_confirm"),
+              .cursor = gui::Cursor::Hand,
+              .parent = kArt});
+    list.add(mapSelector({161, 164, 168, 19}, mapNames(row.mode, PageKind::CreateRoomDialog), row.map, 1));
+    list.add(modeSelector({162, 144, 168, 19}, row.mode, kArt));
+    for (const LabelRow& labelRow : kLabels)
+        list.add(label(labelRow));
+    list.add(roomNameBox());
+    list.add({.name = kArt, .rect = {-1, -1, 417, 329}, .props = gui::PicBoxProps{"dialog_bg.jpg"}, .parent = {}});
+
     gui::WindowDefinition window;
     window.id = row.dialog;
     window.unitId = unitIdOf(row.dialog);
     window.width = 412;
     window.height = 325;
     window.inTaskBar = true;
-
-    auto special = std::ranges::find(kCancelPlaces, row.dialog, &CancelPlace::dialog);
-    const CancelPlace& cancel = special == std::end(kCancelPlaces) ? kDefaultCancel : *special;
-
-    std::vector<ControlSpec> controls;
-    controls.push_back(ControlSpec{"图形按钮2", cancel.rect, gui::PicBtnProps{"dialog_cancel.jpg", {}, {}, {}},
-                                   gui::Cursor::Arrow, false, parentOf(cancel.inArt)});
-    controls.push_back(ControlSpec{"图形按钮1", {134, 289, 69, 27},
-                                   gui::PicBtnProps{"dialog_confirm_n.jpg", "dialog_confirm_h.jpg",
-                                                    "dialog_confirm_p.jpg", {}},
-                                   gui::Cursor::Hand, false, kArt});
-    controls.push_back(mapSelector({161, 164, 168, 19}, mapNames(row.mode, PageKind::CreateRoomDialog), row.map, 1));
-    controls.push_back(modeSelector({162, 144, 168, 19}, row.mode, kArt));
-    for (const LabelRow& labelRow : kLabels)
-        controls.push_back(label(labelRow));
-    controls.push_back(roomNameBox());
-    controls.push_back(ControlSpec{kArt, {-1, -1, 417, 329}, gui::PicBoxProps{"dialog_bg.jpg"}});
-
-    setControls(window, std::move(controls));
+    window.controls = std::move(list).finish();
     return window;
 }
 

@@ -1,11 +1,14 @@
 // The 38 room pages: one layout, filled in per page from the room table and
 // the small tables below.
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "Ids.h"
+#include "PageHeader.h"
 #include "RoomTable.h"
 #include "RoomWindows.h"
+#include "Styles.h"
 
 namespace lobbyhost::rooms {
 
@@ -117,15 +120,11 @@ constexpr MapMark kMapMarks[] = {{0x52010114, "旧", 177, 9}, {0x52010692, "新"
 // "图形按钮3" and sits one pixel further right.
 constexpr gui::WindowId kPlayerListButtonPage = 0x520100f8;
 
-const char* const kWelcomeLine = "欢迎来到OrvellZand单机版V1.7！";
-const char* const kBroadcastLine =
-    "全区大喇叭：欢迎来到OrvellZand单机版V1.7 新版《Ashfall》，希望你们游戏愉快！";
-
 constexpr gui::Colour kInfoGrey = gui::Colour::rgbValue(0x808080);
-constexpr gui::Colour kBroadcastRed = gui::Colour::rgbValue(0xff0000);
+const gui::Font kMarkFont{"宋体", 27, 700};
 
-template <typename Range, typename Projection>
-auto findPage(const Range& table, gui::WindowId page, Projection projection)
+template <typename Table, typename Projection>
+auto findPage(const Table& table, gui::WindowId page, Projection projection)
 {
     auto it = std::ranges::find(table, page, projection);
     return it == std::end(table) ? nullptr : &*it;
@@ -136,50 +135,31 @@ bool contains(std::span<const gui::WindowId> pages, gui::WindowId page)
     return std::ranges::find(pages, page) != pages.end();
 }
 
-gui::PicBtnProps pictures(const std::string& stem, bool withHoverAndPressed)
+ControlSpec pictureBox(std::string name, Rect rect, std::string picture, std::string parent = {})
 {
-    if (!withHoverAndPressed)
-        return gui::PicBtnProps{stem + ".jpg", {}, {}, {}};
-    return gui::PicBtnProps{stem + "_n.jpg", stem + "_h.jpg", stem + "_p.jpg", {}};
-}
-
-ControlSpec imageButton(std::string name, const Rect& rect, const std::string& stem, bool withHoverAndPressed,
-                        gui::Cursor cursor = gui::Cursor::Hand)
-{
-    return ControlSpec{std::move(name), rect, pictures(stem, withHoverAndPressed), cursor, false, {}};
-}
-
-ControlSpec pictureBox(std::string name, const Rect& rect, std::string picture, std::string parent = {})
-{
-    return ControlSpec{std::move(name), rect, gui::PicBoxProps{std::move(picture)}, gui::Cursor::Arrow, false,
-                       std::move(parent)};
-}
-
-ControlSpec text(std::string name, const Rect& rect, std::string caption, gui::Font font, gui::Colour colour,
-                 std::string parent = {})
-{
-    gui::TransLabelProps props;
-    props.caption = std::move(caption);
-    props.font = std::move(font);
-    props.textColour = colour;
-    return ControlSpec{std::move(name), rect, std::move(props), gui::Cursor::Arrow, false, std::move(parent)};
+    return {.name = std::move(name), .rect = rect, .props = gui::PicBoxProps{std::move(picture)},
+            .parent = std::move(parent)};
 }
 
 std::string boxName(int number) { return "图片框" + std::to_string(number); }
 
-void addPlayerList(std::vector<ControlSpec>& controls, const RoomPageData& data)
+// The map shows in one of 图片框2 and 图片框3, the player list in the other.
+std::string mapBoxName(const RoomPageData& data) { return boxName(data.mapBox); }
+std::string playerListBoxName(const RoomPageData& data) { return boxName(data.mapBox == 2 ? 3 : 2); }
+
+void addPlayerList(ControlList& list, const RoomPageData& data)
 {
     const PlayerList* special = findPage(kPlayerLists, data.page, &PlayerList::page);
-    const PlayerList& list = special ? *special : kDefaultPlayerList;
-    if (list.kind == gui::ControlKind::PicBtn)
-        controls.push_back(ControlSpec{"图形按钮2", list.rect, gui::PicBtnProps{list.picture, {}, {}, {}},
-                                       gui::Cursor::Arrow, false, {}});
+    const PlayerList& players = special ? *special : kDefaultPlayerList;
+    if (players.kind == gui::ControlKind::PicBtn)
+        list.add({.name = "图形按钮2", .rect = players.rect, .props = style::picture(players.picture)});
     else
-        controls.push_back(pictureBox(boxName(data.mapBox == 2 ? 3 : 2), list.rect, list.picture));
+        list.add(pictureBox(playerListBoxName(data), players.rect, players.picture));
 }
 
-// The rows of the room-information block under the selectors.
-void addRoomInformation(std::vector<ControlSpec>& controls, const RoomPageData& data)
+// The room-information block under the selectors: rounds, joinable, view and
+// match type.
+void addRoomInformation(ControlList& list, const RoomPageData& data)
 {
     Rect matchRect{160, 310, 64, 16};
     if (contains(kNarrowMatchLabels, data.page))
@@ -197,19 +177,21 @@ void addRoomInformation(std::vector<ControlSpec>& controls, const RoomPageData& 
         {"透明标签4", {54, 268, 64, 16}, "回合数"},
     };
     for (const auto& row : rows)
-        controls.push_back(text(row.name, row.rect, row.caption, songti(12), kInfoGrey));
+        list.add({.name = row.name, .rect = row.rect, .props = style::text(row.caption, style::kSong12Bold, kInfoGrey)});
 }
 
-// Controls that only some rooms have; they lie inside a picture box, so their
+// Controls that only some rooms have. They lie inside a picture box, so their
 // place in the stored order does not matter to the stacking of the others.
-void addPageSpecific(std::vector<ControlSpec>& controls, const RoomPageData& data)
+void addPageSpecific(ControlList& list, const RoomPageData& data)
 {
     if (const MapMark* mark = findPage(kMapMarks, data.page, &MapMark::page))
-        controls.push_back(text("透明标签10", {mark->left, mark->top, 48, 40}, mark->text, songti(27), gui::kWhite,
-                                boxName(data.mapBox)));
+        list.add({.name = "透明标签10",
+                  .rect = {mark->left, mark->top, 48, 40},
+                  .props = style::text(mark->text, kMarkFont, style::kWhite),
+                  .parent = mapBoxName(data)});
     if (data.page == kInsetPage) {
         for (const InsetPicture& inset : kInsets)
-            controls.push_back(pictureBox(inset.name, inset.rect, inset.picture, boxName(data.mapBox == 2 ? 3 : 2)));
+            list.add(pictureBox(inset.name, inset.rect, inset.picture, playerListBoxName(data)));
     }
 }
 
@@ -218,6 +200,29 @@ gui::WindowDefinition roomPage(const RoomRow& row)
     const RoomPageData* data = findPage(kPages, row.roomPage, &RoomPageData::page);
     if (!data)
         throw std::logic_error("room page without page data");
+    const bool buttonPlayerList = row.roomPage == kPlayerListButtonPage;
+
+    ControlList list(row.roomPage);
+    list.add(mapSelector({96, 240, 144, 20}, mapNames(row.mode, PageKind::RoomPage), row.map,
+                         contains(kTightMapLists, row.roomPage) ? 0 : 1));
+    list.add(modeSelector({96, 221, 144, 20}, row.mode));
+    list.add(buttonPlayerList ? giftIcon("图形按钮3", {295, 15, 103, 34}, "topbar_gift.jpg")
+                              : giftIcon("图形按钮2", {294, 15, 103, 34}, "topbar_gift.jpg"));
+    addPlayerList(list, *data);
+    list.add(pictureBox(mapBoxName(*data), {28, 139, 208, 80}, data->mapPicture));
+    // The 幽灵模式 rooms keep the arrow over their start button.
+    list.add({.name = "图形按钮1",
+              .rect = {709, 422, 80, 32},
+              .props = style::pictures3("room_start"),
+              .cursor = row.mode == 1 ? gui::Cursor::Arrow : gui::Cursor::Hand});
+    list.add(armoryIcon({409, 15, 106, 34}));
+    list.add(systemMenuIcon({751, 9, 35, 39}));
+    list.add(backIcon({650, 9, 35, 39}));
+    addRoomInformation(list, *data);
+    list.add(welcomeLine({row.roomPage == kInsetPage ? 56 : 55, 80, 163, 16}));
+    list.add(broadcastLine({300, 80, 490, 16}));
+    list.add(pictureBox("图片框1", {265, 460, 526, 133}, "room_chat.bmp"));
+    addPageSpecific(list, *data);
 
     gui::WindowDefinition window;
     window.id = row.roomPage;
@@ -226,30 +231,7 @@ gui::WindowDefinition roomPage(const RoomRow& row)
     window.height = 598;
     window.backgroundPicture = "room_bg.bmp";
     window.inTaskBar = false;
-
-    const bool buttonPlayerList = row.roomPage == kPlayerListButtonPage;
-    std::vector<ControlSpec> controls;
-    controls.push_back(mapSelector({96, 240, 144, 20}, mapNames(row.mode, PageKind::RoomPage), row.map,
-                                   contains(kTightMapLists, row.roomPage) ? 0 : 1));
-    controls.push_back(modeSelector({96, 221, 144, 20}, row.mode));
-    controls.push_back(imageButton(buttonPlayerList ? "图形按钮3" : "图形按钮2",
-                                   {buttonPlayerList ? 295 : 294, 15, 103, 34}, "topbar_gift", false));
-    addPlayerList(controls, *data);
-    controls.push_back(pictureBox(boxName(data->mapBox), {28, 139, 208, 80}, data->mapPicture));
-    // 幽灵模式 rooms keep the arrow over their start button.
-    controls.push_back(imageButton("图形按钮1", {709, 422, 80, 32}, "room_start", true,
-                                   row.mode == 1 ? gui::Cursor::Arrow : gui::Cursor::Hand));
-    controls.push_back(imageButton("图形按钮14", {409, 15, 106, 34}, "topbar_armory", true));
-    controls.push_back(imageButton("图形按钮16", {751, 9, 35, 39}, "topbar_menu", true));
-    controls.push_back(imageButton("图形按钮15", {650, 9, 35, 39}, "topbar_back", true));
-    addRoomInformation(controls, *data);
-    controls.push_back(text("透明标签16", {row.roomPage == kInsetPage ? 56 : 55, 80, 163, 16}, kWelcomeLine, {},
-                            gui::kWhite));
-    controls.push_back(text("透明标签1", {300, 80, 490, 16}, kBroadcastLine, songti(12), kBroadcastRed));
-    controls.push_back(pictureBox("图片框1", {265, 460, 526, 133}, "room_chat.bmp"));
-    addPageSpecific(controls, *data);
-
-    setControls(window, std::move(controls));
+    window.controls = std::move(list).finish();
     return window;
 }
 
