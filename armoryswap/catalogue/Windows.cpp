@@ -10,35 +10,70 @@ namespace {
 gui::ControlDefinition menuButton(int storedIndex, std::string_view name, gui::Rect place, std::string_view caption,
                                   ButtonFont font, gui::HandlerId handler)
 {
-    gui::ButtonProps props{.caption = std::string(caption)};
+    gui::ButtonProps props;
+    props.caption = caption;
     if (font == ButtonFont::SongTi12)
         props.font = gui::Font{"宋体", 12, 400};
-    return gui::ControlDefinition{
-        .id = controlIdOf(kConverterMenuWindow, storedIndex),
-        .name = std::string(name),
-        .rect = place,
-        .tabStop = true,
-        .events = {{gui::event::kClicked, handler}},
-        .props = std::move(props),
-    };
+
+    gui::ControlDefinition button;
+    button.id = controlIdOf(kConverterMenuWindow, storedIndex);
+    button.name = name;
+    button.rect = place;
+    button.tabStop = true;
+    button.events = {{gui::event::kClicked, handler}};
+    button.props = std::move(props);
+    return button;
+}
+
+gui::ControlDefinition doneLabel()
+{
+    gui::LabelProps props;
+    props.caption = "转换成功，请进入游戏体验！";
+    props.textColour = gui::kWhite;
+    props.backColour = gui::Colour::rgbValue(0x606060);
+    props.align = gui::HAlign::Left;
+    props.wordWrap = false;
+
+    gui::ControlDefinition label;
+    label.id = controlIdOf(kConvertDoneWindow, 0);
+    label.name = "标签1";
+    label.rect = {83, 88, 152, 16};
+    label.props = std::move(props);
+    return label;
+}
+
+gui::ControlDefinition okButton()
+{
+    gui::PicBtnProps props;
+    props.normal = "done_ok.jpg";
+    props.hover = "done_ok_hover.jpg";
+    props.pressed = "done_ok_pressed.jpg";
+
+    gui::ControlDefinition button;
+    button.id = controlIdOf(kConvertDoneWindow, 1);
+    button.name = "图形按钮1";
+    button.rect = {122, 161, 70, 29};
+    button.events = {{gui::event::kClicked, handler::kCloseNotice}};
+    button.props = std::move(props);
+    return button;
 }
 
 } // namespace
 
 gui::WindowDefinition converterMenuWindow()
 {
-    gui::WindowDefinition window{
-        .id = kConverterMenuWindow.window,
-        .unitId = kConverterMenuWindow.unit,
-        .title = "Orvell armoryswap",
-        .width = 311,
-        .height = 468,
-        .border = gui::BorderStyle::FixedSingle,
-        .icon = "menu_icon.ico",
-        .escCloses = true,
-        .inTaskBar = true,
-        .movable = true,
-    };
+    gui::WindowDefinition window;
+    window.id = kConverterMenuWindow.window;
+    window.unitId = kConverterMenuWindow.unit;
+    window.title = "Orvell armoryswap";
+    window.width = 311;
+    window.height = 468;
+    window.border = gui::BorderStyle::FixedSingle;
+    window.icon = "menu_icon.ico";
+    window.escCloses = true;
+    window.inTaskBar = true;
+    window.movable = true;
+
     const auto table = converterTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ConverterEntry& entry = table[i];
@@ -52,53 +87,26 @@ gui::WindowDefinition converterMenuWindow()
 
 gui::WindowDefinition convertDoneWindow()
 {
-    return gui::WindowDefinition{
-        .id = kConvertDoneWindow.window,
-        .unitId = kConvertDoneWindow.unit,
-        .width = 309,
-        .height = 192,
-        .border = gui::BorderStyle::None,
-        .backgroundPicture = "done_frame.jpg",
-        .escCloses = true,
-        .inTaskBar = false,
-        .movable = true,
-        .controls =
-            {
-                gui::ControlDefinition{
-                    .id = controlIdOf(kConvertDoneWindow, 0),
-                    .name = "标签1",
-                    .rect = {83, 88, 152, 16},
-                    .props =
-                        gui::LabelProps{
-                            .caption = "转换成功，请进入游戏体验！",
-                            .textColour = gui::kWhite,
-                            .backColour = gui::Colour::rgbValue(0x606060),
-                            .align = gui::HAlign::Left,
-                            .wordWrap = false,
-                        },
-                },
-                gui::ControlDefinition{
-                    .id = controlIdOf(kConvertDoneWindow, 1),
-                    .name = "图形按钮1",
-                    .rect = {122, 161, 70, 29},
-                    .events = {{gui::event::kClicked, handler::kCloseNotice}},
-                    .props =
-                        gui::PicBtnProps{
-                            .normal = "done_ok.jpg",
-                            .hover = "done_ok_hover.jpg",
-                            .pressed = "done_ok_pressed.jpg",
-                        },
-                },
-            },
-    };
+    gui::WindowDefinition window;
+    window.id = kConvertDoneWindow.window;
+    window.unitId = kConvertDoneWindow.unit;
+    window.width = 309;
+    window.height = 192;
+    window.border = gui::BorderStyle::None;
+    window.backgroundPicture = "done_frame.jpg";
+    window.escCloses = true;
+    window.inTaskBar = false;
+    window.movable = true;
+    window.controls = {doneLabel(), okButton()};
+    return window;
 }
 
 gui::Catalogue catalogue()
 {
-    return gui::Catalogue{
-        .windows = {converterMenuWindow(), convertDoneWindow()},
-        .startWindow = kConverterMenuWindow,
-    };
+    gui::Catalogue result;
+    result.windows = {converterMenuWindow(), convertDoneWindow()};
+    result.startWindow = kConverterMenuWindow;
+    return result;
 }
 
 } // namespace armoryswap

@@ -5,66 +5,87 @@
 #include "launch/startpad/handlers/Handlers.h"
 
 namespace startpad {
+namespace {
+
+gui::ControlDefinition button(gui::ControlId id, std::string_view name, gui::Rect place, std::string_view caption,
+                              gui::Cursor cursor, gui::HandlerId handler)
+{
+    gui::ButtonProps props;
+    props.caption = caption;
+
+    gui::ControlDefinition control;
+    control.id = id;
+    control.name = name;
+    control.rect = place;
+    control.tabStop = true;
+    control.cursor = cursor;
+    control.events = {{gui::event::kClicked, handler}};
+    control.props = std::move(props);
+    return control;
+}
+
+gui::ControlDefinition notesLabel()
+{
+    gui::LabelProps props;
+    props.caption = releaseNotesText();
+    props.textColour = gui::Colour::rgbValue(0x00ffff);
+    props.backColour = gui::kBlack;
+    props.align = gui::HAlign::Left;
+    props.wordWrap = true;
+
+    gui::ControlDefinition label;
+    label.id = kNotesLabel;
+    label.name = "标签1";
+    label.rect = {43, 112, 488, 440};
+    label.props = std::move(props);
+    return label;
+}
+
+// Stored after the label, so the label covers it where the two overlap.
+gui::ControlDefinition banner()
+{
+    gui::PicBoxProps props;
+    props.picture = "banner.bmp";
+    props.mode = gui::PictureMode::Stretched;
+
+    gui::ControlDefinition box;
+    box.id = kBanner;
+    box.name = "图片框1";
+    box.rect = {72, 16, 424, 128};
+    box.props = std::move(props);
+    return box;
+}
+
+} // namespace
 
 gui::WindowDefinition releaseNotesWindow()
 {
-    return gui::WindowDefinition{
-        .id = kReleaseNotesWindow.window,
-        .unitId = kReleaseNotesWindow.unit,
-        .title = "",
-        .width = 581,
-        .height = 632,
-        .border = gui::BorderStyle::None,
-        .background = gui::kBlack,
-        .escCloses = true,
-        .inTaskBar = true,
-        .movable = true,
-        .controls =
-            {
-                gui::ControlDefinition{
-                    .id = kExitButton,
-                    .name = "按钮2",
-                    .rect = {312, 557, 144, 64},
-                    .tabStop = true,
-                    .events = {{gui::event::kClicked, handler::kExit}},
-                    .props = gui::ButtonProps{.caption = "退出游戏！"},
-                },
-                gui::ControlDefinition{
-                    .id = kStartButton,
-                    .name = "按钮1",
-                    .rect = {104, 557, 144, 64},
-                    .tabStop = true,
-                    .cursor = gui::Cursor::Hand,
-                    .events = {{gui::event::kClicked, handler::kStart}},
-                    .props = gui::ButtonProps{.caption = "已阅读以上说明，开始游戏！"},
-                },
-                gui::ControlDefinition{
-                    .id = kNotesLabel,
-                    .name = "标签1",
-                    .rect = {43, 112, 488, 440},
-                    .props =
-                        gui::LabelProps{
-                            .caption = releaseNotesText(),
-                            .textColour = gui::Colour::rgbValue(0x00ffff),
-                            .backColour = gui::kBlack,
-                            .align = gui::HAlign::Left,
-                            .wordWrap = true,
-                        },
-                },
-                // Lies under the label where the two overlap (y 112..144).
-                gui::ControlDefinition{
-                    .id = kBanner,
-                    .name = "图片框1",
-                    .rect = {72, 16, 424, 128},
-                    .props = gui::PicBoxProps{.picture = "banner.bmp", .mode = gui::PictureMode::Stretched},
-                },
-            },
+    gui::WindowDefinition window;
+    window.id = kReleaseNotesWindow.window;
+    window.unitId = kReleaseNotesWindow.unit;
+    window.width = 581;
+    window.height = 632;
+    window.border = gui::BorderStyle::None;
+    window.background = gui::kBlack;
+    window.escCloses = true;
+    window.inTaskBar = true;
+    window.movable = true;
+    window.controls = {
+        button(kExitButton, "按钮2", {312, 557, 144, 64}, "退出游戏！", gui::Cursor::Arrow, handler::kExit),
+        button(kStartButton, "按钮1", {104, 557, 144, 64}, "已阅读以上说明，开始游戏！", gui::Cursor::Hand,
+               handler::kStart),
+        notesLabel(),
+        banner(),
     };
+    return window;
 }
 
 gui::Catalogue catalogue()
 {
-    return gui::Catalogue{.windows = {releaseNotesWindow()}, .startWindow = kReleaseNotesWindow};
+    gui::Catalogue result;
+    result.windows = {releaseNotesWindow()};
+    result.startWindow = kReleaseNotesWindow;
+    return result;
 }
 
 } // namespace startpad
