@@ -1,0 +1,97 @@
+#include "ProcessLauncher.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace gui::platform {
+namespace {
+
+// Children started without waiting are reaped by one detached thread each;
+// the count lets tests wait for them to have finished their work.
+struct Children {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+};
+
+Children& children()
+{
+    static auto* instance = new Children;  // outlives detached reaper threads at exit
+    return *instance;
+}
+
+void reap(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    Children& c = children();
+    std::lock_guard lock(c.mutex);
+    --c.running;
+    c.changed.notify_all();
+}
+
+class FileActions {
+public:
+    FileActions() { ::posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { ::posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+} // namespace
+
+bool launchProcess(const LaunchRequest& request, bool wait)
+{
+    if (request.program.empty())
+        return false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(request.program.c_str()));
+    for (const std::string& arg : request.args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    FileActions actions;
+    if (!request.workingDirectory.empty()
+        && ::posix_spawn_file_actions_addchdir_np(actions.get(), request.workingDirectory.c_str()) != 0)
+        return false;
+    // Handles are not inherited.
+    if (::posix_spawn_file_actions_addclosefrom_np(actions.get(), 3) != 0)
+        return false;
+
+    Children& c = children();
+    pid_t pid = 0;
+    {
+        std::lock_guard lock(c.mutex);
+        // posix_spawn reports a failed exec (missing file, no permission) as
+        // its result, so true means the program really started.
+        if (::posix_spawn(&pid, request.program.c_str(), actions.get(), nullptr, argv.data(), environ) != 0)
+            return false;
+        ++c.running;
+    }
+    if (wait)
+        reap(pid);
+    else
+        std::thread(reap, pid).detach();
+    return true;
+}
+
+bool waitForLaunchedChildren(std::chrono::milliseconds timeout)
+{
+    Children& c = children();
+    std::unique_lock lock(c.mutex);
+    return c.changed.wait_for(lock, timeout, [&c] { return c.running == 0; });
+}
+
+} // namespace gui::platform
