@@ -497,7 +497,7 @@ edict_t* TestEngine::AddPlayer(int slot, std::string_view name, int team, bool b
     player.wonId = 1000u + static_cast<unsigned>(slot);
     player.userId = slot;
     player.authId = "STEAM_0:0:" + std::to_string(slot);
-    player.client = std::make_unique<RecordingClient>();
+    player.client = clientFactory_ ? clientFactory_(slot) : std::make_unique<RecordingClient>();
     edict_t& e = edicts_[static_cast<std::size_t>(slot)];
     e = edict_t{};
     e.v.classname = AllocString("player");

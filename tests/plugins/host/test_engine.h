@@ -102,6 +102,10 @@ public:
     void SetPlayerTeam(int slot, int team);
     Player& PlayerAt(int slot);  // 1..32
     void SetClient(int slot, std::unique_ptr<ClientEndpoint> client);
+    // Makes the client of every player added from now on (default: a
+    // RecordingClient).
+    using ClientFactory = std::function<std::unique_ptr<ClientEndpoint>(int slot)>;
+    void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
 
     void SetTime(float seconds) { globals_.time = seconds; }
     float Time() const { return globals_.time; }
@@ -174,6 +178,7 @@ private:
     globalvars_t globals_{};
     std::array<edict_t, kMaxEntities> edicts_{};
     std::array<Player, kMaxPlayers + 1> players_{};
+    ClientFactory clientFactory_;
     std::unique_ptr<char[]> strings_;
     std::size_t stringsUsed_ = 0;
 
