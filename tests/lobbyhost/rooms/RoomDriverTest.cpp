@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(RoomWindows, FreshPage,
                                            ShownPair{0x52010114, "幽灵模式", "地下研究所", 2},
                                            ShownPair{0x52010bea, "挑战模式", "神秘营地", 1}));
 
-// Whatever the player types as room name and chooses in the list is gone when
-// the dialog closes: loaded again, it shows its stored state.
+// Whatever the player types as room name is gone when the dialog closes:
+// loaded again, it shows its stored state.
 TEST(RoomWindows, DialogShowsItsStoredStateAgainWhenReloaded)
 {
     constexpr gui::WindowId kDialog = 0x520106cd;
