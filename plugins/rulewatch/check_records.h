@@ -7,7 +7,7 @@
 #include "node_list.h"
 #include "text_value.h"
 
-struct edict_s;
+struct edict_t;
 
 // One operator rule: a client cvar and the value forced onto it.
 struct CheckRule {
@@ -37,7 +37,7 @@ using RuleNode = NodeList<CheckRule>::Node;
 
 // The check state of one player slot.
 struct PlayerCheck {
-    edict_s* entity = nullptr;              // as the last user-info change passed it
+    edict_t* entity = nullptr;              // as the last user-info change passed it
     float nextTime = 0.0f;                  // server time of the next step; <= 0 is idle
     CheckPhase phase = PHASE_TRAP;
     const RuleNode* ruleCursor = nullptr;   // rule of the next step; null past the last

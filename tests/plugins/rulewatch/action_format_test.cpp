@@ -20,6 +20,11 @@ struct ActionCase {
     const char* expected;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(std::string(c.format));
+}
+
 class ActionTextTest : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(ActionTextTest, Expands)
