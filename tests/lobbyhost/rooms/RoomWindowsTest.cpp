@@ -1,12 +1,12 @@
 // What all 75 room windows share: one window per table entry, the two
 // selectors showing the page's own pair, control numbering and parents.
+// (Uniqueness of ids across the whole program is the catalogue's own test.)
 #include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "RoomWindowsFixture.h"
-#include "lobbyhost/catalogue/Catalogue.h"
 #include "lobbyhost/catalogue/Ids.h"
 #include "lobbyhost/catalogue/RoomTable.h"
 
@@ -128,21 +128,6 @@ TEST(RoomWindows, ControlsAreNumberedByStoredPlaceAndNestOnlyInPictureBoxes)
             }
         }
     }
-}
-
-TEST(RoomWindows, ControlIdsAreUniqueInTheWholeProgram)
-{
-    const gui::Catalogue catalogue = storedCatalogue();
-    std::set<gui::WindowId> windows;
-    std::set<gui::ControlId> controls;
-    for (const gui::WindowDefinition& window : catalogue.windows) {
-        EXPECT_TRUE(windows.insert(window.id).second) << std::hex << window.id;
-        for (const gui::ControlDefinition& c : window.controls)
-            EXPECT_TRUE(controls.insert(c.id).second) << std::hex << window.id << " " << c.name;
-    }
-    EXPECT_EQ(catalogue.windows.size(), 87u);
-    for (const gui::WindowDefinition& room : roomWindows())
-        EXPECT_TRUE(windows.contains(room.id)) << std::hex << room.id;
 }
 
 } // namespace
