@@ -1,6 +1,8 @@
 // The 37 create-room dialogs: one layout on the dialog art; they differ in
 // their pair, their map list and where their cancel button sits.
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "Ids.h"
 #include "RoomTable.h"

@@ -1,8 +1,10 @@
 // The 38 room pages: one layout, filled in per page from the room table and
 // the small tables below.
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 #include "Ids.h"
 #include "PageHeader.h"
@@ -94,13 +96,14 @@ constexpr PlayerList kPlayerLists[] = {
     {0x520100f8, gui::ControlKind::PicBtn, {266, 167, 520, 245}, "room_players.jpg"},
 };
 
-// Pictures laid into the player list of 0x520100a3, relative to it.
+// The first room of 团队竞技模式 lays three pictures into its player list
+// (places relative to it), and its welcome line sits one pixel further right.
+constexpr gui::WindowId kFirstTeamRoom = 0x520100a3;
 struct InsetPicture {
     const char* name;
     Rect rect;
     const char* picture;
 };
-constexpr gui::WindowId kInsetPage = 0x520100a3;
 constexpr InsetPicture kInsets[] = {
     {"图片框4", {279, 4, 31, 240}, "room_players_yunshuchuan_right.jpg"},
     {"图片框5", {1, 5, 257, 28}, "room_players_yunshuchuan_top.jpg"},
@@ -116,9 +119,9 @@ struct MapMark {
 };
 constexpr MapMark kMapMarks[] = {{0x52010114, "旧", 177, 9}, {0x52010692, "新", 178, 8}};
 
-// The room whose player list is an image button; its gift icon is named
-// "图形按钮3" and sits one pixel further right.
-constexpr gui::WindowId kPlayerListButtonPage = 0x520100f8;
+// The first room of 爆破模式 shows its player list on an image button, so its
+// gift icon is "图形按钮3", one pixel further right.
+constexpr gui::WindowId kFirstBlastingRoom = 0x520100f8;
 
 constexpr gui::Colour kInfoGrey = gui::Colour::rgbValue(0x808080);
 const gui::Font kMarkFont{"宋体", 27, 700};
@@ -189,7 +192,7 @@ void addPageSpecific(ControlList& list, const RoomPageData& data)
                   .rect = {mark->left, mark->top, 48, 40},
                   .props = style::text(mark->text, kMarkFont, style::kWhite),
                   .parent = mapBoxName(data)});
-    if (data.page == kInsetPage) {
+    if (data.page == kFirstTeamRoom) {
         for (const InsetPicture& inset : kInsets)
             list.add(pictureBox(inset.name, inset.rect, inset.picture, playerListBoxName(data)));
     }
@@ -200,14 +203,13 @@ gui::WindowDefinition roomPage(const RoomRow& row)
     const RoomPageData* data = findPage(kPages, row.roomPage, &RoomPageData::page);
     if (!data)
         throw std::logic_error("room page without page data");
-    const bool buttonPlayerList = row.roomPage == kPlayerListButtonPage;
 
     ControlList list(row.roomPage);
     list.add(mapSelector({96, 240, 144, 20}, mapNames(row.mode, PageKind::RoomPage), row.map,
                          contains(kTightMapLists, row.roomPage) ? 0 : 1));
     list.add(modeSelector({96, 221, 144, 20}, row.mode));
-    list.add(buttonPlayerList ? giftIcon("图形按钮3", {295, 15, 103, 34}, "topbar_gift.jpg")
-                              : giftIcon("图形按钮2", {294, 15, 103, 34}, "topbar_gift.jpg"));
+    list.add(row.roomPage == kFirstBlastingRoom ? giftIcon("图形按钮3", {295, 15, 103, 34}, "topbar_gift.jpg")
+                                               : giftIcon("图形按钮2", {294, 15, 103, 34}, "topbar_gift.jpg"));
     addPlayerList(list, *data);
     list.add(pictureBox(mapBoxName(*data), {28, 139, 208, 80}, data->mapPicture));
     // The 幽灵模式 rooms keep the arrow over their start button.
@@ -219,7 +221,7 @@ gui::WindowDefinition roomPage(const RoomRow& row)
     list.add(systemMenuIcon({751, 9, 35, 39}));
     list.add(backIcon({650, 9, 35, 39}));
     addRoomInformation(list, *data);
-    list.add(welcomeLine({row.roomPage == kInsetPage ? 56 : 55, 80, 163, 16}));
+    list.add(welcomeLine({row.roomPage == kFirstTeamRoom ? 56 : 55, 80, 163, 16}));
     list.add(broadcastLine({300, 80, 490, 16}));
     list.add(pictureBox("图片框1", {265, 460, 526, 133}, "room_chat.bmp"));
     addPageSpecific(list, *data);
