@@ -121,9 +121,15 @@ TEST(NavigationTable, EveryRoomCarriesTheTopBarWithItsTwoExceptions)
 // Each kind's operations, in order, with the own window and the target as
 // stored pairs (window id and unit id).
 struct KindCase {
+    const char* name;
     NavigationAction action;
     std::vector<Call> expected;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NavigationKinds : public ::testing::TestWithParam<KindCase> {};
 
@@ -140,16 +146,21 @@ constexpr gui::WindowId kDialog = 0x520106cd;
 INSTANTIATE_TEST_SUITE_P(
     AllSix, NavigationKinds,
     ::testing::Values(
-        KindCase{{win::kLobby, "图形按钮20", K::Open, win::kLobbyNotice},
+        KindCase{"Open",
+                 {win::kLobby, "图形按钮20", K::Open, win::kLobbyNotice},
                  {{"LoadWindow", win::kLobbyNotice, 0x060100d5, true}}},
-        KindCase{{kDialog, "图形按钮1", K::Switch, kRoom},
+        KindCase{"Switch",
+                 {kDialog, "图形按钮1", K::Switch, kRoom},
                  {{"LoadWindow", kRoom, unitIdOf(kRoom), true}, {"UnloadWindow", kDialog, unitIdOf(kDialog)}}},
-        KindCase{{win::kSystemMenu, "图形按钮3", K::Close}, {{"UnloadWindow", win::kSystemMenu, 0x0601001f}}},
-        KindCase{{win::kWelcome, "图形按钮3", K::DelayedOpen, win::kWelcomeNotice, 500},
+        KindCase{"Close", {win::kSystemMenu, "图形按钮3", K::Close}, {{"UnloadWindow", win::kSystemMenu, 0x0601001f}}},
+        KindCase{"DelayedOpen",
+                 {win::kWelcome, "图形按钮3", K::DelayedOpen, win::kWelcomeNotice, 500},
                  {{"DelayMs", 500}, {"LoadWindow", win::kWelcomeNotice, 0x06010028, true}}},
-        KindCase{{win::kArmory, "图形按钮15", K::DelayedClose, 0, 500},
+        KindCase{"DelayedClose",
+                 {win::kArmory, "图形按钮15", K::DelayedClose, 0, 500},
                  {{"SleepMs", 500}, {"UnloadWindow", win::kArmory, 0x0601008d}}},
-        KindCase{{win::kExitConfirm, "按钮1", K::End}, {{"EndProgram", 0}}}));
+        KindCase{"End", {win::kExitConfirm, "按钮1", K::End}, {{"EndProgram", 0}}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NavigationDispatch, RunsTheEntryThatTheBindingNames)
 {

@@ -96,14 +96,25 @@ TEST_P(RoomChain, BackOrEscapeInARoomReachedThroughThreeSwitchesLandsInTheLobby)
          selectorSwitch(kRoomPersia, kRoomWarehouse)});
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonAndEscape, DialogChain, ::testing::Values(CloseBy::Button, CloseBy::Escape));
-INSTANTIATE_TEST_SUITE_P(ButtonAndEscape, RoomChain, ::testing::Values(CloseBy::Button, CloseBy::Escape));
+std::string closeByName(const ::testing::TestParamInfo<CloseBy>& p)
+{
+    return p.param == CloseBy::Button ? "Button" : "Escape";
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, DialogChain, ::testing::Values(CloseBy::Button, CloseBy::Escape), closeByName);
+INSTANTIATE_TEST_SUITE_P(Closing, RoomChain, ::testing::Values(CloseBy::Button, CloseBy::Escape), closeByName);
 
 // The room's armory icon, then the armory's back icon (a frozen half second).
 struct ArmoryFromRoomCase {
+    const char* name;
     gui::WindowId room;
     Stack afterBack;
 };
+
+void PrintTo(const ArmoryFromRoomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ArmoryFromRoom : public ::testing::TestWithParam<ArmoryFromRoomCase> {};
 
@@ -130,10 +141,12 @@ TEST_P(ArmoryFromRoom, ArmoryBackReturnsToTheRoomExceptOnTheSwitchingRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ArmoryFromRoom,
-                         ::testing::Values(ArmoryFromRoomCase{kRoomTransport,
+                         ::testing::Values(ArmoryFromRoomCase{"Transport",
+                                                              kRoomTransport,
                                                               {win::kWelcome, win::kLobby, kDialogTransport,
                                                                kRoomTransport}},
-                                           ArmoryFromRoomCase{kRoomPersia, {win::kWelcome, win::kLobby}}));
+                                           ArmoryFromRoomCase{"Persia", kRoomPersia, {win::kWelcome, win::kLobby}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NavigationWalk, ArmoryBackFreezesTheProgramBeforeClosing)
 {
@@ -245,11 +258,23 @@ TEST(NavigationWalk, SystemMenuButtons)
 }
 
 // Every page with a system-menu icon opens the menu above itself.
-class SystemMenuIcon : public ::testing::TestWithParam<std::pair<gui::WindowId, const char*>> {};
+struct MenuIconCase {
+    const char* name;
+    gui::WindowId page;
+    const char* icon;
+};
+
+void PrintTo(const MenuIconCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SystemMenuIcon : public ::testing::TestWithParam<MenuIconCase> {};
 
 TEST_P(SystemMenuIcon, OpensTheMenuAboveThePageAndClosesBackToIt)
 {
-    const auto [page, icon] = GetParam();
+    const gui::WindowId page = GetParam().page;
+    const char* icon = GetParam().icon;
     walk([page, icon](Session& s) {
         if (page != win::kWelcome)
             enterLobby(s);
@@ -273,10 +298,12 @@ TEST_P(SystemMenuIcon, OpensTheMenuAboveThePageAndClosesBackToIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SystemMenuIcon,
-                         ::testing::Values(std::pair{win::kWelcome, "图形按钮1"}, std::pair{win::kLobby, "图形按钮16"},
-                                           std::pair{win::kArmory, "图形按钮16"},
-                                           std::pair{win::kGiftPack, "图形按钮16"},
-                                           std::pair{kRoomTransport, "图形按钮16"}));
+                         ::testing::Values(MenuIconCase{"Welcome", win::kWelcome, "图形按钮1"},
+                                           MenuIconCase{"Lobby", win::kLobby, "图形按钮16"},
+                                           MenuIconCase{"Armory", win::kArmory, "图形按钮16"},
+                                           MenuIconCase{"GiftPack", win::kGiftPack, "图形按钮16"},
+                                           MenuIconCase{"Room", kRoomTransport, "图形按钮16"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(NavigationWalk, LobbyNoticeOpensAndItsOkCloses)
 {

@@ -62,7 +62,8 @@ TEST_P(LobbyExit, BackIconOrEscapeInTheLobbyEndsTheProgramWithCodeZero)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(BackAndEscape, LobbyExit, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Closing, LobbyExit, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Escape" : "BackIcon"); });
 
 TEST(StartEnd, ClosingPageByPageEndsOnceTheLobbyCloses)
 {
