@@ -100,6 +100,38 @@ TEST(StartEnd, EndInTheExitConfirmationEndsWithRoomsDialogsAndTheArmoryOpen)
         {selectorSwitch(kDialogTransport, kDialogThunder)});
 }
 
+TEST(StartEnd, EscapeDuringTheEnterServerDelayEndsWithoutTheNotice)
+{
+    walk([](Session& s) {
+        s.click(win::kWelcome, "图形按钮3");
+        s.advance(200ms);
+        s.pressKey(win::kWelcome, kEscape);
+        s.advance(500ms);
+        EXPECT_TRUE(s.ended());
+        EXPECT_EQ(s.exitCode(), 0);
+        EXPECT_FALSE(s.isLoaded(win::kWelcomeNotice));
+    });
+}
+
+// The room row's delayed handler outlives the lobby that Esc closed: its
+// dialog still opens, and closing it lets the welcome window's waiting
+// server-row handler close the last window.
+TEST(StartEnd, EscapeInTheLobbyDuringTheRoomRowDelay)
+{
+    walk([](Session& s) {
+        enterLobby(s);
+        s.click(win::kLobby, "图形按钮1");
+        s.pressKey(win::kLobby, kEscape);
+        EXPECT_FALSE(s.isLoaded(win::kLobby));
+        EXPECT_FALSE(s.ended());
+        s.advance(500ms);
+        EXPECT_EQ(s.loadedWindows(), (std::vector<gui::WindowId>{win::kWelcome, kDialogTransport}));
+        s.click(kDialogTransport, "图形按钮2");
+        EXPECT_TRUE(s.ended());
+        EXPECT_EQ(s.exitCode(), 0);
+    });
+}
+
 TEST(StartEnd, EndFromTheWelcomeWindowsSystemMenu)
 {
     walk([](Session& s) {
