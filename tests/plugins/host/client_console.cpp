@@ -129,9 +129,11 @@ void ClientConsole::RunLine(const std::string& line, int depth)
             output_.push_back("\"" + words[0] + "\" is \"" + it->second + "\"");
         return;
     }
-    // Anything else is the server's: the line goes there as typed.
-    queued_.push_back(line);
-    sent_.push_back(line);
+    // Anything else is the server's: the line goes there as typed, from its
+    // first word on.
+    const std::string forwarded = line.substr(line.find_first_not_of(" \t"));
+    queued_.push_back(forwarded);
+    sent_.push_back(forwarded);
 }
 
 }  // namespace testhost

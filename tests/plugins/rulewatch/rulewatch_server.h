@@ -55,6 +55,19 @@ protected:
             server.RunFrame(step);
     }
 
+    // Runs frames until the slot has been sent `count` texts; the server
+    // time then, or a negative value when `limit` seconds pass first.
+    float RunUntilSent(int slot, std::size_t count, float limit = 60.0f, float step = kFrame)
+    {
+        const float end = engine.Time() + limit;
+        while (Sent(slot).size() < count) {
+            if (engine.Time() > end)
+                return -1.0f;
+            server.RunFrame(step);
+        }
+        return engine.Time();
+    }
+
     std::vector<std::string>& Sent(int slot) { return engine.PlayerAt(slot).consoleTexts; }
 
     testhost::TestServer server;
