@@ -157,6 +157,14 @@ std::vector<std::string> MetaHost::LogTexts(LogKind kind) const
     return texts;
 }
 
+void MetaHost::ClearRecords()
+{
+    log_.clear();
+    userMsgQueries_.clear();
+    hooks_.clear();
+    gameCalls_.clear();
+}
+
 void MetaHost::BeginHook()
 {
     globals_.mres = MRES_UNSET;

@@ -61,6 +61,9 @@ public:
     std::vector<HookRecord>& Hooks() { return hooks_; }
     std::vector<GameCall>& GameCalls() { return gameCalls_; }
 
+    // For long runs (fuzzing): forgets everything recorded so far.
+    void ClearRecords();
+
     // Lines of one kind, in order.
     std::vector<std::string> LogTexts(LogKind kind) const;
 

@@ -672,6 +672,42 @@ void TestEngine::SetCurrentCommand(std::string_view line)
     args_ = std::move(split.args);
 }
 
+void TestEngine::SetCurrentCommand(std::vector<std::string> words, std::string args)
+{
+    words_ = std::move(words);
+    args_ = std::move(args);
+}
+
+void TestEngine::ClearRecords()
+{
+    serverConsole_.clear();
+    alerts_.clear();
+    messages_.clear();
+    faults_.clear();
+    cvarRegistrations_.clear();
+    queuedHistory_.clear();
+    for (Player& player : players_) {
+        player.prints.clear();
+        player.consoleTexts.clear();
+    }
+}
+
+void TestEngine::ClearStrings()
+{
+    stringsUsed_ = 1;
+    for (std::size_t index = 0; index < edicts_.size(); ++index) {
+        edict_t& e = edicts_[index];
+        if (index != 0 && e.free)
+            continue;
+        if (index == 0) {
+            e.v.classname = AllocString("worldspawn");
+        } else if (index <= static_cast<std::size_t>(kMaxPlayers) && players_[index].inUse) {
+            e.v.classname = AllocString("player");
+            e.v.netname = AllocString(InfoValue(players_[index].info, "name"));
+        }
+    }
+}
+
 void TestEngine::RunServerConsole(std::string_view text)
 {
     for (const std::string& line : SplitCommandLines(text))

@@ -144,6 +144,7 @@ public:
     const std::vector<std::string>& ServerCommandHistory() const { return queuedHistory_; }
     // Words the engine reports while a client command runs (TestServer sets them).
     void SetCurrentCommand(std::string_view line);
+    void SetCurrentCommand(std::vector<std::string> words, std::string args);
 
     // --- what went out ---------------------------------------------------------
     std::string& ServerConsole() { return serverConsole_; }  // pfnServerPrint and engine notes
@@ -153,6 +154,11 @@ public:
     // Misuse of the engine by the plugin (messages not begun or not ended,
     // entities that are not edicts, ...). Tests expect it to stay empty.
     std::vector<std::string>& Faults() { return faults_; }
+
+    // For long runs (fuzzing): forgets everything recorded so far, and gives
+    // the string pool back, keeping the texts of the entities in use.
+    void ClearRecords();
+    void ClearStrings();
 
 private:
     friend struct EngineCalls;

@@ -133,6 +133,17 @@ HookResult TestServer::ClientConnect(edict_t* entity, const char* name, const ch
 HookResult TestServer::ClientCommand(edict_t* entity, const std::string& line)
 {
     engine_.SetCurrentCommand(line);
+    return RunClientCommand(entity);
+}
+
+HookResult TestServer::ClientCommand(edict_t* entity, std::vector<std::string> words, std::string args)
+{
+    engine_.SetCurrentCommand(std::move(words), std::move(args));
+    return RunClientCommand(entity);
+}
+
+HookResult TestServer::RunClientCommand(edict_t* entity)
+{
     return RunHook("ClientCommand", dllHooks_.pfnClientCommand != nullptr, [&](bool plugin, HookResult&) {
         (plugin ? dllHooks_ : host_.Game()).pfnClientCommand(entity);
     });

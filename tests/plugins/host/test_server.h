@@ -73,6 +73,9 @@ public:
     HookResult ClientConnect(edict_t* entity, const char* name = "player", const char* address = "127.0.0.1");
     HookResult ClientCommand(edict_t* entity, const std::string& line);
     HookResult ClientCommand(int slot, const std::string& line) { return ClientCommand(Entity(slot), line); }
+    // A client command with its words and argument text given as they are,
+    // for texts no console line would produce.
+    HookResult ClientCommand(edict_t* entity, std::vector<std::string> words, std::string args);
     HookResult ClientUserInfoChanged(edict_t* entity);
     HookResult ClientDisconnect(edict_t* entity);
     HookResult ClientPutInServer(edict_t* entity);
@@ -88,6 +91,7 @@ public:
     void RunFrame(float seconds = 0.1f);
 
 private:
+    HookResult RunClientCommand(edict_t* entity);
     template <typename Call>
     HookResult RunHook(const char* name, bool hooked, Call&& call);
 

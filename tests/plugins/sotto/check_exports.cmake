@@ -1,0 +1,31 @@
+# Checks the dynamic symbol table of a built plugin: it defines exactly the
+# names the plugin host and the engine look up, and depends on no C++ runtime
+# library that a server might lack.
+#   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DLIBRARY=<file> -DEXPECTED=<a;b;c> [-DSELF_CONTAINED=ON] -P check_exports.cmake
+execute_process(COMMAND "${NM}" -D --defined-only "${LIBRARY}"
+                OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cannot read the symbols of ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(exported)
+foreach(line IN LISTS lines)
+  # "<address> <type> <name>"; functions and data the library defines.
+  if(line MATCHES "^[0-9a-fA-F]+ [TDBRVW] ([^ ]+)$")
+    list(APPEND exported "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(SORT exported)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "exported: ${exported}\nexpected: ${expected}")
+endif()
+
+if(SELF_CONTAINED)
+  execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE headers)
+  if(headers MATCHES "NEEDED +(libstdc\\+\\+[^\n]*|libgcc_s[^\n]*)")
+    message(FATAL_ERROR "${LIBRARY} needs ${CMAKE_MATCH_1}")
+  endif()
+endif()
+message(STATUS "${LIBRARY}: ${exported}")
