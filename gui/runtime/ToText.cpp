@@ -1,5 +1,4 @@
-// Temporary: replaced by the runtime proper.
-#include "gui/runtime/Program.h"
+#include "gui/runtime/Operations.h"
 
 namespace gui {
 
@@ -11,7 +10,5 @@ std::string ToText(const Value& value)
         return std::to_string(*i);
     return std::get<std::string>(value);
 }
-
-int runMain(int, char**, Program) { return 0; }
 
 } // namespace gui
