@@ -266,4 +266,25 @@ TEST_F(FrameTest, Detach)
     EXPECT_EQ(detach(PT_STARTUP, PNL_COMMAND), TRUE);
 }
 
+// Unloading tears the static state down: the sanitizer build's leak check
+// finds any rule, message, text or trap left behind. A reload starts afresh.
+TEST_F(FrameTest, UnloadAndReloadStartAfresh)
+{
+    ASSERT_TRUE(server.Load(RULEWATCH_PATH, PT_CHANGELEVEL, "5:8")) << server.LoadError();
+    engine.RunServerConsole("dovodevidi_check cl_a 1; dovodevidi_check cl_b 2; dovodevidi_msg hi; "
+                            "dovodevidi_action act; dovodevidi_success ok");
+    server.ConnectPlayer(1, "Alice");
+    for (int frame = 0; frame < 30; ++frame)
+        server.RunFrame(0.1f);  // both traps planted
+    ASSERT_EQ(engine.PlayerAt(1).consoleTexts.size(), 2u);
+    server.Unload(PT_CHANGELEVEL, PNL_COMMAND);
+
+    ASSERT_TRUE(server.Load(RULEWATCH_PATH, PT_CHANGELEVEL, "5:8")) << server.LoadError();
+    server.ConnectPlayer(2, "Bob");
+    EXPECT_TRUE(engine.PlayerAt(2).prints.empty()) << "no connect message survives";
+    for (int frame = 0; frame < 100; ++frame)
+        server.RunFrame(0.1f);
+    EXPECT_TRUE(engine.PlayerAt(2).consoleTexts.empty()) << "no rule or text survives";
+}
+
 } // namespace
