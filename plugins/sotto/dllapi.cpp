@@ -40,9 +40,15 @@ bool IsPlayerEntity(const edict_t* entity)
     return entity != nullptr && g_engfuncs.pfnEntOffsetOfPEntity(entity) != 0;
 }
 
+// Engine texts are used as given, a missing one as the empty text.
+const char* OrEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
 const char* NameOf(edict_t* entity)
 {
-    return g_engfuncs.pfnInfoKeyValue(g_engfuncs.pfnGetInfoKeyBuffer(entity), "name");
+    return OrEmpty(g_engfuncs.pfnInfoKeyValue(g_engfuncs.pfnGetInfoKeyBuffer(entity), "name"));
 }
 
 char FoldCase(char c)
@@ -259,12 +265,12 @@ void ClientCommand(edict_t* pEntity)
         SetMetaResult(MRES_IGNORED);
         return;
     }
-    const char* command = g_engfuncs.pfnCmd_Argv(0);
+    const char* command = OrEmpty(g_engfuncs.pfnCmd_Argv(0));
     if ((std::strcmp(command, "say_team") != 0 && std::strcmp(command, "say") != 0) ||
         g_engfuncs.pfnCmd_Argc() < 2) {
         SetMetaResult(MRES_IGNORED);
         return;
     }
-    StripQuotes(g_engfuncs.pfnCmd_Args());
+    StripQuotes(OrEmpty(g_engfuncs.pfnCmd_Args()));
     SetMetaResult(RunChatCommand(pEntity) ? MRES_SUPERCEDE : MRES_IGNORED);
 }
