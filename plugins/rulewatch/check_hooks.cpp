@@ -3,16 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "check_output.h"
 #include "check_steps.h"
-#include "plugin.h"
 #include "sdk_util.h"
-#include "shared_state.h"
 
 namespace {
-
-// Marks a client command as the answer of a trap.
-constexpr char kTokenPrefix[] = "xxx";
-constexpr int kTokenLetters = 5;
 
 constexpr float kFirstStepDelay = 2.0f;
 
@@ -25,22 +20,12 @@ PlayerCheck* SlotOf(const edict_t* entity)
     return &g_PlayerChecks[index];
 }
 
-bool Tracing()
-{
-    return g_DebugLevel > 0;
-}
-
-void ToConsole(const TextValue& text)
-{
-    g_engfuncs.pfnServerPrint(text.Text());
-}
-
 void MarkAnswers(PlayerCheck& check, const char* word)
 {
     const TextValue answer(word);
     for (auto* node = check.traps.Head(); node; node = node->next) {
         AliasTrap& trap = node->value;
-        if (!(trap.token == answer))
+        if (trap.token != answer)
             continue;
         if (Tracing()) {
             char phase[16];
@@ -52,25 +37,6 @@ void MarkAnswers(PlayerCheck& check, const char* word)
 }
 
 } // namespace
-
-TextValue MakeTrapToken()
-{
-    char token[sizeof kTokenPrefix + kTokenLetters] = "xxx";
-    for (int i = 0; i < kTokenLetters; ++i)
-        token[sizeof kTokenPrefix - 1 + i] = static_cast<char>(g_engfuncs.pfnRandomLong('a', 'z'));
-    token[sizeof token - 1] = '\0';
-    return TextValue(token);
-}
-
-void ResetPlayerChecks()
-{
-    for (PlayerCheck& check : g_PlayerChecks) {
-        check.nextTime = 0.0f;
-        check.phase = PHASE_TRAP;
-        check.ruleCursor = g_CheckRules.Head();
-        check.traps.Clear();
-    }
-}
 
 int Spawn(edict_t* entity)
 {

@@ -1,15 +1,15 @@
 #include "check_steps.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "action_format.h"
-#include "plugin.h"
-#include "shared_state.h"
+#include "check_output.h"
 
 namespace {
 
-// The one rule whose value cannot be forced safely: it is only touched, and
-// no trap is planted for it.
+// A rule of this name only touches the cvar on the client: its value is not
+// sent, and no trap is planted, probed or locked for it.
 const TextValue kNoTrapCvar("s_disable_a3d");
 
 // Pause between two phases, in seconds.
@@ -25,22 +25,6 @@ float Now()
 float StepInterval()
 {
     return g_pCvarFrequency ? g_pCvarFrequency->value : g_engfuncs.pfnCVarGetFloat("dovodevidi_frequency");
-}
-
-bool Tracing()
-{
-    return g_DebugLevel > 0;
-}
-
-void ToConsole(const TextValue& text)
-{
-    g_engfuncs.pfnServerPrint(text.Text());
-}
-
-// Texts go as data, never as a format: a '%' reaches the client unchanged.
-void ToClient(edict_t* player, const char* text)
-{
-    g_engfuncs.pfnClientCommand(player, "%s", text);
 }
 
 void EndPhase(PlayerCheck& check, CheckPhase next)
@@ -93,7 +77,7 @@ void ProbeStep(PlayerCheck& check, edict_t* player)
     const TextValue text = rule.name + "\n";
     if (Tracing())
         ToConsole("exec cmd: " + text);
-    if (!(rule.name == kNoTrapCvar))
+    if (rule.name != kNoTrapCvar)
         ToClient(player, text.Text());
     Advance(check, PHASE_LOCK);
 }
@@ -104,7 +88,7 @@ void LockStep(PlayerCheck& check, edict_t* player)
     const CheckRule& rule = check.ruleCursor->value;
     if (Tracing())
         ToConsole("exec cmd: " + rule.name);
-    if (!(rule.name == kNoTrapCvar)) {
+    if (rule.name != kNoTrapCvar) {
         const TextValue text = "alias " + rule.name + " echo [ Zelt Config Check ] " + rule.name + " (" +
                                rule.value + ") is blocked;\n";
         ToClient(player, text.Text());
@@ -156,6 +140,17 @@ void VerdictStep(PlayerCheck& check, edict_t* player)
 }
 
 } // namespace
+
+TextValue MakeTrapToken()
+{
+    constexpr std::size_t prefixLength = sizeof kTokenPrefix - 1;
+    char token[prefixLength + kTokenLetters + 1];
+    std::memcpy(token, kTokenPrefix, prefixLength);
+    for (int i = 0; i < kTokenLetters; ++i)
+        token[prefixLength + i] = static_cast<char>(g_engfuncs.pfnRandomLong('a', 'z'));
+    token[prefixLength + kTokenLetters] = '\0';
+    return TextValue(token);
+}
 
 void RunCheckStep(PlayerCheck& check, edict_t* player)
 {

@@ -50,6 +50,18 @@ void SetTextOrUsage(TextValue& text, const char* usage)
     text = TextValue(Argument(1)) + "\n";
 }
 
+// After a rule change: every slot idles at the first rule, its traps gone;
+// a connected player is tried again only at the slot's next connect.
+void ResetPlayerChecks()
+{
+    for (PlayerCheck& check : g_PlayerChecks) {
+        check.nextTime = 0.0f;
+        check.phase = PHASE_TRAP;
+        check.ruleCursor = g_CheckRules.Head();
+        check.traps.Clear();
+    }
+}
+
 } // namespace
 
 void CmdCheckMode()

@@ -20,12 +20,6 @@ DLL_FUNCTIONS MakeFunctionTable()
 
 const DLL_FUNCTIONS g_FunctionTable = MakeFunctionTable();
 
-void LogError(const char* format, int asked = 0, int ours = 0)
-{
-    if (gpMetaUtilFuncs)
-        gpMetaUtilFuncs->pfnLogError(&Plugin_info, format, asked, ours);
-}
-
 } // namespace
 
 HOSTAPI_EXPORT int GetEntityAPI2(DLL_FUNCTIONS* functionTable, int* interfaceVersion)
@@ -34,11 +28,14 @@ HOSTAPI_EXPORT int GetEntityAPI2(DLL_FUNCTIONS* functionTable, int* interfaceVer
     if (gpMetaUtilFuncs)
         gpMetaUtilFuncs->pfnLogDeveloper(&Plugin_info, "called: GetEntityAPI2; version=%d", asked);
     if (!functionTable) {
-        LogError("GetEntityAPI2 called with null pFunctionTable");
+        if (gpMetaUtilFuncs)
+            gpMetaUtilFuncs->pfnLogError(&Plugin_info, "GetEntityAPI2 called with null pFunctionTable");
         return FALSE;
     }
     if (asked != INTERFACE_VERSION) {
-        LogError("GetEntityAPI2 version mismatch; requested=%d ours=%d", asked, INTERFACE_VERSION);
+        if (gpMetaUtilFuncs)
+            gpMetaUtilFuncs->pfnLogError(&Plugin_info, "GetEntityAPI2 version mismatch; requested=%d ours=%d", asked,
+                                         INTERFACE_VERSION);
         if (interfaceVersion)
             *interfaceVersion = INTERFACE_VERSION;
         return FALSE;

@@ -50,8 +50,5 @@ void ClientUserInfoChanged(edict_t* entity, char* infoBuffer);
 void ClientCommand(edict_t* entity);
 void PlayerPreThink(edict_t* entity);
 
-// Idles every player slot's check (used when the rules change).
-void ResetPlayerChecks();
-
 // Hands the game hook table to the host (the one getter Meta_Attach offers).
 HOSTAPI_EXPORT int GetEntityAPI2(DLL_FUNCTIONS* functionTable, int* interfaceVersion);
