@@ -244,7 +244,8 @@ std::string readIniItem(std::string_view path, std::string_view section, std::st
     findKey(lines, layout, gbkKey);
     if (!layout.key)
         return std::string(defaultValue);
-    const std::string_view value = unquote(keyValue(lines[*layout.key].text)->second);
+    std::string_view value = unquote(keyValue(lines[*layout.key].text)->second);
+    value = value.substr(0, value.find('\0'));  // the value is a C string to the reader
     return gbkToUtf8(cutGbk(value, kMaxIniValueBytes));
 }
 
