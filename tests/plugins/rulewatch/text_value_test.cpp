@@ -47,7 +47,8 @@ TEST(TextValueTest, AssignmentEdgeCases)
 {
     TextValue v("held");
     const char* before = v.Text();
-    v = v;  // NOLINT: self-assignment on purpose
+    const TextValue& same = v;
+    v = same;  // assigned to itself
     EXPECT_EQ(v.Text(), before);
     EXPECT_STREQ(v.Text(), "held");
 
