@@ -8,9 +8,9 @@ plugin_info_t Plugin_info = {
     "5:9",        // host interface version
     "Sotto",      // name
     "1.0",        // version
-    nullptr,      // date
-    nullptr,      // author
-    nullptr,      // url
+    "",           // date: none given; empty rather than null for the host's listings
+    "",           // author
+    "",           // url
     "ST",         // log tag
     PT_ANYTIME,   // may be loaded while a map runs
     PT_ANYPAUSE,  // may be unloaded or paused at any time

@@ -39,6 +39,9 @@ TEST_F(FrameTest, InfoRecord)
     EXPECT_STREQ(info->name, "Sotto");
     EXPECT_STREQ(info->version, "1.0");
     EXPECT_STREQ(info->logtag, "ST");
+    EXPECT_STREQ(info->date, "");
+    EXPECT_STREQ(info->author, "");
+    EXPECT_STREQ(info->url, "");
     EXPECT_EQ(info->loadable, PT_ANYTIME);
     EXPECT_EQ(info->unloadable, PT_ANYPAUSE);
 }
