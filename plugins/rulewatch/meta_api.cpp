@@ -23,8 +23,8 @@ META_FUNCTIONS g_MetaFunctionTable = {
 };
 
 struct VersionNumbers {
-    int major = 0;
-    int minor = 0;
+    int majorVersion = 0;
+    int minorVersion = 0;
 };
 
 // Reads one decimal number, skipping leading blanks; 0 when there is none.
@@ -44,10 +44,10 @@ VersionNumbers ReadVersion(const char* text)
     VersionNumbers numbers;
     const char* cursor = text;
     const char* before = cursor;
-    numbers.major = ReadNumber(cursor);
+    numbers.majorVersion = ReadNumber(cursor);
     if (cursor != before && *cursor == ':') {
         ++cursor;
-        numbers.minor = ReadNumber(cursor);
+        numbers.minorVersion = ReadNumber(cursor);
     }
     return numbers;
 }
@@ -97,17 +97,18 @@ HOSTAPI_EXPORT int Meta_Query(const char* requested, plugin_info_t** info, mutil
                         kInterfaceVersion);
     const VersionNumbers host = ReadVersion(requested);
     const VersionNumbers ours = ReadVersion(kInterfaceVersion);
-    if (ours.major > host.major || (ours.major == host.major && ours.minor > host.minor)) {
+    const bool sameMajor = ours.majorVersion == host.majorVersion;
+    if (ours.majorVersion > host.majorVersion || (sameMajor && ours.minorVersion > host.minorVersion)) {
         util->pfnLogError(&Plugin_info, "metamod version is too old for this plugin; update metamod");
         return FALSE;
     }
-    if (ours.major < host.major) {
+    if (ours.majorVersion < host.majorVersion) {
         util->pfnLogError(&Plugin_info,
                           "metamod version is incompatible with this plugin; please find a newer version of this "
                           "plugin");
         return FALSE;
     }
-    if (ours.minor < host.minor) {
+    if (ours.minorVersion < host.minorVersion) {
         util->pfnLogMessage(&Plugin_info,
                             "WARNING: metamod version is newer than expected; consider finding a newer version of "
                             "this plugin");
@@ -116,7 +117,8 @@ HOSTAPI_EXPORT int Meta_Query(const char* requested, plugin_info_t** info, mutil
     util->pfnLogError(&Plugin_info,
                       "unexpected version comparison; metavers=%s, mmajor=%d, mminor=%d; plugvers=%s, pmajor=%d, "
                       "pminor=%d",
-                      requested, host.major, host.minor, kInterfaceVersion, ours.major, ours.minor);
+                      requested, host.majorVersion, host.minorVersion, kInterfaceVersion, ours.majorVersion,
+                      ours.minorVersion);
     return TRUE;
 }
 
