@@ -84,7 +84,9 @@ void Runtime::applyColourKey(WindowState& window)
     }
     const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb key = 0xFF000000u | native::colorRefToRgb(*window.colourKey);
-    widget->setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskOutColor)));
+    // The mask image marks key pixels with index 1 (white); a bitmap keeps
+    // the black pixels, so everything but the key colour stays.
+    widget->setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
 }
 
 int Runtime::SendWindowMessage(WindowRef ref, int message, int wparam, int lparam)
