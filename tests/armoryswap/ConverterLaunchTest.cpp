@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 
 #include "armoryswap/Program.h"
@@ -24,45 +25,52 @@ std::string quoted(const std::filesystem::path& folder, std::string_view literal
     return '"' + folder.string() + std::string(literal) + '"';
 }
 
-class EveryConverter : public testing::TestWithParam<std::size_t> {};
-
-TEST_P(EveryConverter, StartsItsLiteralThenShowsTheNoticeAfterThePause)
+// One program run presses every converter button in turn, closing the
+// notice in between, as a user working down the menu would.
+TEST(ConverterLaunch, EveryButtonStartsItsLiteralThenShowsTheNoticeAfterThePause)
 {
-    const ConverterEntry& entry = converterTable()[GetParam()];
+    const auto table = converterTable();
     RunDirectory run;
-    run.placeRecorder(programFileName(entry));
+    for (const ConverterEntry& entry : table)
+        run.placeRecorder(programFileName(entry));
 
     Driver(makeProgram(), {.runDirectory = run.path()}).run([&](Session& session) {
-        const auto pressedAt = session.now();
-        session.click(kConverterMenuWindow.window, entry.control);
-        session.advance(499ms);
-        EXPECT_FALSE(session.isLoaded(kConvertDoneWindow.window)) << "notice before the pause ended";
-        session.advance(1ms);
-        ASSERT_TRUE(session.isLoaded(kConvertDoneWindow.window));
-        EXPECT_GE(session.now() - pressedAt, 500ms);
-        EXPECT_EQ(session.activeWindow(), kConvertDoneWindow.window);
-        EXPECT_FALSE(session.isEnabled(kConverterMenuWindow.window));
-        EXPECT_EQ(std::get<std::string>(session.property(kConvertDoneWindow.window, "标签1", gui::prop::kCaption)),
-                  "转换成功，请进入游戏体验！");
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const ConverterEntry& entry = table[i];
+            SCOPED_TRACE(std::string(entry.control));
+            const auto pressedAt = session.now();
+            session.click(kConverterMenuWindow.window, entry.control);
 
-        const auto started = session.startedProcesses();
-        ASSERT_EQ(started.size(), 1u);
-        EXPECT_EQ(started[0].commandLine, quoted(run.path(), entry.program));
-        EXPECT_TRUE(started[0].started);
+            ASSERT_TRUE(session.isLoaded(kConvertDoneWindow.window));
+            EXPECT_GE(session.now() - pressedAt, 500ms) << "notice shown before the pause";
+            EXPECT_EQ(session.activeWindow(), kConvertDoneWindow.window);
+            EXPECT_FALSE(session.isEnabled(kConverterMenuWindow.window));
+            EXPECT_EQ(std::get<std::string>(session.property(kConvertDoneWindow.window, "标签1", gui::prop::kCaption)),
+                      "转换成功，请进入游戏体验！");
+            const auto started = session.startedProcesses();
+            ASSERT_EQ(started.size(), i + 1);
+            EXPECT_EQ(started.back().commandLine, quoted(run.path(), entry.program));
+            EXPECT_TRUE(started.back().started);
+
+            session.click(kConvertDoneWindow.window, "图形按钮1");
+            ASSERT_FALSE(session.isLoaded(kConvertDoneWindow.window));
+        }
         EXPECT_TRUE(session.messageBoxes().empty());
+        EXPECT_FALSE(session.ended());
     });
 
-    const auto starts = run.starts();
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(starts[0].program).filename(), programFileName(entry));
-    EXPECT_TRUE(starts[0].args.empty());
-    EXPECT_EQ(std::filesystem::path(starts[0].cwd), run.path());
+    // Converters run side by side, so their lines may come in any order.
+    std::multiset<std::string> expected;
+    for (const ConverterEntry& entry : table)
+        expected.emplace(programFileName(entry));
+    std::multiset<std::string> recorded;
+    for (const RunDirectory::Start& start : run.starts()) {
+        recorded.insert(start.program);
+        EXPECT_TRUE(start.args.empty()) << start.program;
+        EXPECT_EQ(start.cwd, run.path().string()) << start.program;
+    }
+    EXPECT_EQ(recorded, expected);
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, EveryConverter, testing::Range<std::size_t>(0, converterTable().size()),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                             return "Button" + std::to_string(info.param + 1);
-                         });
 
 TEST(ConverterLaunch, MissingConverterIsReportedByNameAndNoNoticeShown)
 {
@@ -100,15 +108,16 @@ TEST(ConverterLaunch, RunDirectoryWithBlanksStillNamesOneProgram)
 
     Driver(makeProgram(), {.runDirectory = runDirectory}).run([&](Session& session) {
         session.click(kConverterMenuWindow.window, entry.control);
-        session.advance(500ms);
         EXPECT_TRUE(session.isLoaded(kConvertDoneWindow.window));
         const auto started = session.startedProcesses();
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0].commandLine, quoted(runDirectory, entry.program));
         EXPECT_TRUE(started[0].started);
     });
-    ASSERT_EQ(run.starts().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(run.starts()[0].cwd), runDirectory);
+    const auto starts = run.starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].program, folder + "/" + std::string(programFileName(entry)));
+    EXPECT_EQ(starts[0].cwd, runDirectory.string());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "armoryswap/Program.h"
@@ -25,7 +26,6 @@ using gui::testing::Session;
 void launchFirstConverter(Session& session)
 {
     session.click(kConverterMenuWindow.window, "按钮1");
-    session.advance(500ms);
     ASSERT_TRUE(session.isLoaded(kConvertDoneWindow.window));
 }
 
@@ -33,6 +33,8 @@ struct NoticeCloser {
     const char* name;
     std::function<void(Session&)> close;
 };
+
+void PrintTo(const NoticeCloser& value, std::ostream* out) { *out << value.name; }
 
 class NoticeClosing : public testing::TestWithParam<NoticeCloser> {};
 
@@ -59,7 +61,6 @@ TEST_P(NoticeClosing, MenuIgnoresClicksWhileOpenAndWorksAgainAfter)
         EXPECT_FALSE(session.ended());
 
         session.click(kConverterMenuWindow.window, "按钮2");
-        session.advance(500ms);
         EXPECT_TRUE(session.isLoaded(kConvertDoneWindow.window));
         EXPECT_EQ(session.startedProcesses().size(), 2u);
     });
@@ -70,12 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, NoticeClosing,
                          testing::Values(NoticeCloser{"OkButton",
                                                       [](Session& s) { s.click(kConvertDoneWindow.window, "图形按钮1"); }},
                                          NoticeCloser{"Esc", [](Session& s) { s.pressKey(Qt::Key_Escape); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct MenuCloser {
     const char* name;
     std::function<void(Session&)> close;
 };
+
+void PrintTo(const MenuCloser& value, std::ostream* out) { *out << value.name; }
 
 class MenuClosing : public testing::TestWithParam<MenuCloser> {};
 
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MenuCloser{"ExitButton", [](Session& s) { s.click(kConverterMenuWindow.window, "按钮51"); }},
                     MenuCloser{"CloseBox", [](Session& s) { s.closeBox(kConverterMenuWindow.window); }},
                     MenuCloser{"Esc", [](Session& s) { s.pressKey(Qt::Key_Escape); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace armoryswap

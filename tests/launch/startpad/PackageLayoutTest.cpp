@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "gui/testing/Driver.h"
 #include "launch/startpad/Program.h"
@@ -60,7 +62,6 @@ protected:
     {
         Driver(makeProgram(), {.runDirectory = package_.path()}).run([](Session& session) {
             session.click(kReleaseNotesWindow.window, "按钮1");
-            session.advance(500ms);
             ASSERT_EQ(session.startedProcesses().size(), 1u);
             EXPECT_TRUE(session.startedProcesses()[0].started);
             EXPECT_TRUE(session.ended());
@@ -79,8 +80,9 @@ TEST_F(LaidOutPackage, HoldsEveryProgramWhereTheOthersStartIt)
     EXPECT_TRUE(isProgramFile(root / kProduct / "armoryswap"));
     EXPECT_TRUE(fs::is_directory(root / kProduct / "Orv_zandline"));
     // lobbyhost is part of the package once it is built.
-    if (fs::exists(root / kProduct / "lobbyhost.exe"))
+    if (fs::exists(root / kProduct / "lobbyhost.exe")) {
         EXPECT_TRUE(isProgramFile(root / kProduct / "lobbyhost.exe"));
+    }
 
     std::ifstream entryFile(root / ".entry");
     std::string entry;
@@ -109,12 +111,25 @@ TEST_F(LaidOutPackage, StartButtonStartsWhatLiesAtLoginpadsPlace)
 
     const auto starts = package_.starts();
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(fs::path(starts[0].program).filename(), "loginpad.exe");
+    EXPECT_EQ(starts[0].program, loginpad.string());
     EXPECT_TRUE(starts[0].args.empty());
-    EXPECT_EQ(fs::path(starts[0].cwd), package_.path());
+    EXPECT_EQ(starts[0].cwd, package_.path().string());
 }
 
 #if LAUNCHER_LOGINPAD_STANDIN
+// The stand-in ends as soon as it has started its successor, so what that
+// successor logs can arrive a moment after the stand-in is gone.
+std::vector<RunDirectory::Start> awaitStarts(const RunDirectory& run, std::size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    auto starts = run.starts();
+    while (starts.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+        starts = run.starts();
+    }
+    return starts;
+}
+
 // Until loginpad is built, the stand-in at its place carries the chain on to
 // lobbyhost, from the product folder.
 TEST_F(LaidOutPackage, StandInAtLoginpadsPlaceStartsLobbyhost)
@@ -125,11 +140,11 @@ TEST_F(LaidOutPackage, StandInAtLoginpadsPlaceStartsLobbyhost)
 
     pressStart();
 
-    const auto starts = package_.starts();
+    const auto starts = awaitStarts(package_, 1);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(fs::path(starts[0].program).filename(), "lobbyhost.exe");
+    EXPECT_EQ(starts[0].program, lobbyhost.string());
     EXPECT_TRUE(starts[0].args.empty());
-    EXPECT_EQ(fs::path(starts[0].cwd), package_.path() / kProduct);
+    EXPECT_EQ(starts[0].cwd, (package_.path() / kProduct).string());
 }
 #endif
 
