@@ -16,7 +16,7 @@ Clock::TimerId RealClock::startTimer(std::chrono::milliseconds interval, bool re
     const TimerId id = nextId_++;
     auto timer = std::make_unique<QTimer>();
     timer->setSingleShot(!repeat);
-    timer->setTimerType(interval.count() < 50 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    timer->setTimerType(Qt::PreciseTimer);  // a delay never ends early
     QObject::connect(timer.get(), &QTimer::timeout, [this, id, repeat, fire = std::move(fire)] {
         if (!repeat)
             timers_.erase(id);  // the callback may start new timers

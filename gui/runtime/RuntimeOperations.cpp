@@ -49,10 +49,14 @@ void Runtime::DelayMs(int milliseconds)
 {
     if (ending_ || milliseconds <= 0)
         return;
-    QEventLoop loop;
-    const Clock::TimerId timer = clock_->startTimer(std::chrono::milliseconds(milliseconds), false, [&loop] { loop.exit(); });
-    runNested(loop);
-    clock_->stopTimer(timer);
+    // Timers may fire a little early; the wait lasts at least the full time.
+    const auto deadline = clock_->now() + std::chrono::milliseconds(milliseconds);
+    while (!ending_ && clock_->now() < deadline) {
+        QEventLoop loop;
+        const Clock::TimerId timer = clock_->startTimer(deadline - clock_->now(), false, [&loop] { loop.exit(); });
+        runNested(loop);
+        clock_->stopTimer(timer);
+    }
 }
 
 int Runtime::RandomBetween(int lower, int upper) { return random_.between(lower, upper); }
