@@ -360,20 +360,41 @@ TEST(NavigationWalk, RefreshButtonAndArtOfTheWelcomeWindowDoNothing)
     });
 }
 
-TEST(NavigationWalk, DoubleClickOnTheRoomRowOpensTheFirstDialogTwiceInARow)
+TEST(NavigationWalk, SecondClickOnTheRoomRowWithinTheDelayOpensTheFirstDialogTwiceInARow)
+{
+    walk([](Session& s) {
+        enterLobby(s);
+        s.click(win::kLobby, "图形按钮1");
+        s.advance(100ms);
+        s.click(win::kLobby, "图形按钮1");  // runs inside the first click's delay
+        s.advance(450ms);
+        // The first delay is over, but its handler waits under the second one.
+        expectTop(s, kInLobby);
+        s.advance(51ms);
+        const Stack withDialog{win::kWelcome, win::kLobby, kDialogTransport};
+        expectTop(s, withDialog);
+        // Closing the dialog lets the first handler go on: it opens the dialog
+        // again at once.
+        s.click(kDialogTransport, "图形按钮2");
+        expectTop(s, withDialog);
+        s.click(kDialogTransport, "图形按钮2");
+        expectTop(s, kInLobby);
+    });
+}
+
+TEST(NavigationWalk, DoubleClickOnTheRoomRowOpensTheFirstDialogTwice)
 {
     walk([](Session& s) {
         enterLobby(s);
         s.doubleClick(win::kLobby, "图形按钮1");
         EXPECT_FALSE(s.isLoaded(kDialogTransport));
-        s.advance(500ms);
         const Stack withDialog{win::kWelcome, win::kLobby, kDialogTransport};
-        expectTop(s, withDialog);
-        // The second click's handler ran inside the first one's delay: closing
-        // the dialog lets the first handler go on and open it again.
-        s.click(kDialogTransport, "图形按钮2");
-        expectTop(s, withDialog);
-        s.click(kDialogTransport, "图形按钮2");
+        for (int round = 0; round < 2; ++round) {
+            s.advance(501ms);
+            expectTop(s, withDialog);
+            s.click(kDialogTransport, "图形按钮2");
+        }
+        s.advance(1000ms);
         expectTop(s, kInLobby);
     });
 }
