@@ -18,4 +18,11 @@ if [ ! -f "$build/cmake_install.cmake" ]; then
   exit 1
 fi
 mkdir -p "$package"
+rm -f "$package/.entry"
 cmake --install "$build" --prefix "$package" --component package > /dev/null
+
+# A build configured before the layout existed installs nothing.
+if [ ! -f "$package/.entry" ]; then
+  echo "$0: $build lays out no package (reconfigure it with cmake)" >&2
+  exit 1
+fi
