@@ -3,7 +3,10 @@
 #include <string>
 
 namespace startpad {
+namespace {
 
+// Pauses half a second (the window stands still), starts loginpad without
+// waiting for it and ends startpad with 0 whether or not the start worked.
 void startGame(gui::Operations& ops)
 {
     ops.SleepMs(500);
@@ -12,6 +15,8 @@ void startGame(gui::Operations& ops)
 }
 
 void exitProgram(gui::Operations& ops) { ops.EndProgram(0); }
+
+} // namespace
 
 void dispatch(gui::Operations& ops, gui::HandlerId id)
 {

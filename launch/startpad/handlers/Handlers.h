@@ -1,5 +1,7 @@
 #pragma once
 // startpad's two handlers, named by number in the window data.
+#include <string_view>
+
 #include "gui/model/WindowDefinition.h"
 #include "gui/runtime/Operations.h"
 
@@ -13,12 +15,6 @@ inline constexpr gui::HandlerId kExit = 2;
 // Where loginpad lies, below startpad's own folder. The product folder's
 // name holds a blank, so the path is always started quoted.
 inline constexpr std::string_view kLoginpadPath = "\\OrvellZand单机版V1.7 新版《Ashfall》\\loginpad.exe";
-
-// Gives the window a moment to show the press, starts loginpad and ends
-// startpad whether or not the start worked.
-void startGame(gui::Operations& ops);
-
-void exitProgram(gui::Operations& ops);
 
 // Runs the handler that an event binding names. Unknown numbers do nothing.
 void dispatch(gui::Operations& ops, gui::HandlerId id);
