@@ -15,4 +15,4 @@ gui::Program makeProgram()
     return program;
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

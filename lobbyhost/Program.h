@@ -7,4 +7,4 @@ namespace lobbyhost {
 
 gui::Program makeProgram();
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -85,6 +85,60 @@ const Chain& chain()
     return c;
 }
 
+struct ChainRun {
+    std::size_t windowsLoaded = 0;
+    double deepestSwitchMs = 0;
+    double unwindMs = 0;
+    double rssBeforeMiB = 0;
+    double rssDeepMiB = 0;
+    bool backInLobby = false;
+};
+
+// From the lobby: the chain of 40 switches, then Esc on its top page, which
+// unwinds the whole chain back to the lobby.
+ChainRun runChain(Session& s)
+{
+    const Chain& c = chain();
+    ChainRun run;
+    run.rssBeforeMiB = residentMiB();
+    s.click(win::kLobby, "图形按钮19");
+    for (std::size_t i = 0; i + 1 < c.dialogs.size(); ++i)
+        s.chooseItem(c.dialogs[i], "组合框2", 0);
+    s.click(c.dialogs.back(), "图形按钮1");
+    gui::WindowId top = c.firstRoom;
+    for (gui::WindowId room : c.rooms) {
+        const auto switchStart = Clock::now();
+        s.chooseItem(top, "组合框2", 0);
+        run.deepestSwitchMs = millisecondsSince(switchStart);
+        top = room;
+    }
+    run.rssDeepMiB = residentMiB();
+    run.windowsLoaded = s.loadedWindows().size();
+
+    const auto unwindStart = Clock::now();
+    s.pressKey(top, kEscape);
+    run.unwindMs = millisecondsSince(unwindStart);
+    run.backInLobby = s.activeWindow() == win::kLobby && s.loadedWindows().size() == 2;
+    return run;
+}
+
+// Memory first, while the process has not yet held a deep stack: what the
+// 41 pages of the chain (4 dialogs, 37 room pages) add to the lobby.
+void BM_MemoryAfter40Switches(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const ChainRun run = runChain(*g_session);
+        if (!run.backInLobby)
+            state.SkipWithError("the chain did not unwind to the lobby");
+        state.counters["windows_loaded"] = static_cast<double>(run.windowsLoaded);
+        state.counters["rss_lobby_MiB"] = run.rssBeforeMiB;
+        state.counters["rss_deep_MiB"] = run.rssDeepMiB;
+        state.counters["added_per_page_KiB"] = (run.rssDeepMiB - run.rssBeforeMiB) * 1024.0 / (kSwitches + 1);
+    }
+}
+BENCHMARK(BM_MemoryAfter40Switches)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Confirm in the lobby's dialog until the room page is built and shown.
 void BM_OpenRoomPage(benchmark::State& state)
 {
     Session& s = *g_session;
@@ -94,55 +148,28 @@ void BM_OpenRoomPage(benchmark::State& state)
         state.PauseTiming();
         s.click(win::kLobby, "图形按钮19");
         state.ResumeTiming();
-        s.click(dialog, "图形按钮1");  // builds and shows the room page above the dialog
+        s.click(dialog, "图形按钮1");
         state.PauseTiming();
         s.pressKey(room, kEscape);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenRoomPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRoomPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole chain and its unwinding, timed.
 void BM_ChainOf40Switches(benchmark::State& state)
 {
-    Session& s = *g_session;
-    const Chain& c = chain();
     for (auto _ : state) {
-        const double before = residentMiB();
-        const auto start = Clock::now();
-        s.click(win::kLobby, "图形按钮19");
-        for (std::size_t i = 0; i + 1 < c.dialogs.size(); ++i)
-            s.chooseItem(c.dialogs[i], "组合框2", 0);
-        s.click(c.dialogs.back(), "图形按钮1");
-        double lastSwitchMs = 0;
-        gui::WindowId top = c.firstRoom;
-        for (gui::WindowId room : c.rooms) {
-            const auto switchStart = Clock::now();
-            s.chooseItem(top, "组合框2", 0);
-            lastSwitchMs = millisecondsSince(switchStart);
-            top = room;
-        }
-        const double chainMs = millisecondsSince(start);
-        const double after = residentMiB();
-        const auto depth = s.loadedWindows().size();
-
-        const auto unwindStart = Clock::now();
-        s.pressKey(top, kEscape);  // the whole chain unwinds to the lobby
-        const double unwindMs = millisecondsSince(unwindStart);
-        if (s.activeWindow() != win::kLobby)
+        const ChainRun run = runChain(*g_session);
+        if (!run.backInLobby)
             state.SkipWithError("the chain did not unwind to the lobby");
-
-        state.counters["windows_loaded"] = static_cast<double>(depth);
-        state.counters["rss_before_MiB"] = before;
-        state.counters["rss_after_MiB"] = after;
-        state.counters["rss_per_page_KiB"] = (after - before) * 1024.0 / (kSwitches + 1);
-        state.counters["chain_ms"] = chainMs;
-        state.counters["deepest_switch_ms"] = lastSwitchMs;
-        state.counters["unwind_ms"] = unwindMs;
+        state.counters["deepest_switch_ms"] = run.deepestSwitchMs;
+        state.counters["unwind_ms"] = run.unwindMs;
     }
 }
-BENCHMARK(BM_ChainOf40Switches)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ChainOf40Switches)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

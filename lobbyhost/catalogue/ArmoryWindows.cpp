@@ -27,7 +27,7 @@ gui::WindowDefinition armoryPage(gui::WindowId id, ControlList list)
                       std::move(list).finish());
 }
 
-}  // namespace
+} // namespace
 
 gui::WindowDefinition armoryWindow()
 {
@@ -72,4 +72,4 @@ gui::WindowDefinition convertDoneNotice()
         {.id = win::kConvertDoneNotice, .width = 309, .height = 192, .backgroundPicture = "convert_done_bg.jpg"});
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

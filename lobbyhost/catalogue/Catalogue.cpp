@@ -19,4 +19,4 @@ gui::Catalogue storedCatalogue()
     return catalogue;
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

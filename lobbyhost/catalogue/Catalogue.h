@@ -8,4 +8,4 @@ namespace lobbyhost {
 
 gui::Catalogue storedCatalogue();
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

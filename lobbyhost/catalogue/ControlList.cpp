@@ -43,4 +43,4 @@ std::vector<gui::ControlDefinition> ControlList::finish() &&
     return controls;
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

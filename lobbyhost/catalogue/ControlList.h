@@ -33,4 +33,4 @@ private:
     std::vector<ControlSpec> specs_;
 };
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -32,4 +32,4 @@ gui::WindowDefinition luckyDrawWindow()
                        .inTaskBar = true});
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -63,4 +63,4 @@ gui::WindowDefinition lobbyNotice()
         std::move(list).finish());
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

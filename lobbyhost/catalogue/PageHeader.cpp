@@ -40,7 +40,7 @@ ControlSpec topBarIcon(const char* name, gui::Rect rect, std::string_view pictur
             .cursor = gui::Cursor::Hand,
             .parent = std::move(parent)};
 }
-}  // namespace
+} // namespace
 
 ControlSpec armoryIcon(gui::Rect rect, std::string parent)
 {
@@ -64,4 +64,4 @@ void appendPageHeader(ControlList& list, gui::Rect broadcastRect)
     list.add(playTimeCaption());
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -27,4 +27,4 @@ ControlSpec systemMenuIcon(gui::Rect rect, std::string parent = {});  // 图形�
 // The three texts in the order the lobby and the armory pages store them.
 void appendPageHeader(ControlList& list, gui::Rect broadcastRect);
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -27,4 +27,4 @@ gui::WindowDefinition convertDoneNotice();
 gui::WindowDefinition giftPackWindow();
 gui::WindowDefinition luckyDrawWindow();
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -92,4 +92,4 @@ gui::WindowDefinition exitConfirm()
         std::move(list).finish());
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -39,4 +39,4 @@ inline gui::TransLabelProps text(std::string caption, gui::Font font, gui::Colou
     return gui::TransLabelProps{std::move(caption), std::move(font), colour, gui::HAlign::Left, false};
 }
 
-}  // namespace lobbyhost::style
+} // namespace lobbyhost::style

@@ -44,4 +44,4 @@ inline gui::WindowDefinition makeWindow(const WindowFrame& frame, std::vector<gu
     return window;
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -21,4 +21,4 @@ inline constexpr gui::WindowId kExitConfirm = 0x52011160;
 // The dialog that every create-room button of the lobby opens: 团队竞技模式 / 运输船.
 inline constexpr gui::WindowId kFirstCreateRoomDialog = 0x520106cd;
 
-}  // namespace lobbyhost::win
+} // namespace lobbyhost::win

@@ -16,7 +16,7 @@ namespace {
     throw std::logic_error(std::string(what) + ": window " + id + " control " + std::string(control));
 }
 
-}  // namespace
+} // namespace
 
 void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, gui::HandlerId handler)
 {
@@ -31,4 +31,4 @@ void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_vi
     c->events.push_back({gui::event::kClicked, handler});
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

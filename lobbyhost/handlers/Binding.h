@@ -12,4 +12,4 @@ namespace lobbyhost {
 // the program's data and must not start silently broken.
 void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, gui::HandlerId handler);
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -14,7 +14,7 @@ template <typename Table, typename Run> void runEntry(const Table& table, gui::H
         run(table[index]);
 }
 
-}  // namespace
+} // namespace
 
 void dispatchHandler(gui::Operations& ops, gui::HandlerId id)
 {
@@ -30,4 +30,4 @@ void bindHandlers(gui::Catalogue& catalogue)
     bindNavigation(catalogue);
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

@@ -12,4 +12,4 @@ void dispatchHandler(gui::Operations& ops, gui::HandlerId id);
 // Binds every handler family to its controls in the stored windows.
 void bindHandlers(gui::Catalogue& catalogue);
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

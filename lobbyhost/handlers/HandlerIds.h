@@ -27,4 +27,4 @@ constexpr std::size_t tableIndexOf(gui::HandlerId id)
     return id & 0xffffffu;
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

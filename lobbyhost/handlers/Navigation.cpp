@@ -87,7 +87,7 @@ std::vector<NavigationAction> buildTable()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 std::span<const NavigationAction> navigationTable()
 {
@@ -131,4 +131,4 @@ void bindNavigation(gui::Catalogue& catalogue)
         bindClicked(catalogue, table[i].window, table[i].control, handlerId(HandlerFamily::Navigation, i));
 }
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

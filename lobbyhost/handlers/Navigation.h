@@ -40,4 +40,4 @@ void runNavigation(gui::Operations& ops, const NavigationAction& action);
 // the catalogue lacks one).
 void bindNavigation(gui::Catalogue& catalogue);
 
-}  // namespace lobbyhost
+} // namespace lobbyhost

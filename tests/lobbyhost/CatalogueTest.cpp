@@ -180,5 +180,5 @@ TEST(Catalogue, EveryPictureAndTheMusicAreListedInAManifestInAFormatTheirUseTake
     EXPECT_EQ(entries.at("welcome.wav"), "5013504@44100/2/16");
 }
 
-}  // namespace
-}  // namespace lobbyhost
+} // namespace
+} // namespace lobbyhost

@@ -46,4 +46,4 @@ inline NavigationAction selectorSwitch(gui::WindowId page, gui::WindowId target)
     return {page, "组合框2", NavigationKind::Switch, target};
 }
 
-}  // namespace lobbyhost::testing
+} // namespace lobbyhost::testing

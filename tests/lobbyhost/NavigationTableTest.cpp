@@ -209,5 +209,5 @@ TEST(NavigationBinding, RefusesToBindAButtonTwice)
     EXPECT_THROW(bindNavigation(catalogue), std::logic_error);
 }
 
-}  // namespace
-}  // namespace lobbyhost
+} // namespace
+} // namespace lobbyhost

@@ -412,5 +412,5 @@ TEST(NavigationWalk, CreateQuickJoinAndEnterButtonsOpenTheFirstDialog)
     });
 }
 
-}  // namespace
-}  // namespace lobbyhost::testing
+} // namespace
+} // namespace lobbyhost::testing

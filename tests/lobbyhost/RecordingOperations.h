@@ -80,4 +80,4 @@ private:
     static void unexpected(const char* op) { ADD_FAILURE() << "unexpected operation " << op; }
 };
 
-}  // namespace lobbyhost::testing
+} // namespace lobbyhost::testing

@@ -143,5 +143,5 @@ TEST(StartEnd, EndFromTheWelcomeWindowsSystemMenu)
     });
 }
 
-}  // namespace
-}  // namespace lobbyhost::testing
+} // namespace
+} // namespace lobbyhost::testing

@@ -25,4 +25,4 @@ void enterLobby(Session& s)
     ASSERT_EQ(s.activeWindow(), win::kLobby);
 }
 
-}  // namespace lobbyhost::testing
+} // namespace lobbyhost::testing

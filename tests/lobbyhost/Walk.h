@@ -23,4 +23,4 @@ void chooseSwitch(Session& s, gui::WindowId page);
 // From the bare welcome window into the lobby.
 void enterLobby(Session& s);
 
-}  // namespace lobbyhost::testing
+} // namespace lobbyhost::testing
