@@ -120,7 +120,8 @@ TEST_F(AssetsTest, EveryTruncationOfAJpegIsHandled)
 std::vector<std::byte> bytesOf(std::string_view text)
 {
     std::vector<std::byte> bytes(text.size());
-    std::memcpy(bytes.data(), text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(bytes.data(), text.data(), text.size());
     return bytes;
 }
 
