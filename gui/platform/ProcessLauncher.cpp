@@ -1,5 +1,6 @@
 #include "ProcessLauncher.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,29 @@ void reap(pid_t pid)
     c.changed.notify_all();
 }
 
+// The child starts with default signal handling and nothing blocked,
+// whatever this process changed for itself.
+class SpawnAttributes {
+public:
+    SpawnAttributes()
+    {
+        ::posix_spawnattr_init(&attr_);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        ::posix_spawnattr_setsigmask(&attr_, &none);
+        ::posix_spawnattr_setsigdefault(&attr_, &all);
+        ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attr_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attr_; }
+
+private:
+    posix_spawnattr_t attr_;
+};
+
 class FileActions {
 public:
     FileActions() { ::posix_spawn_file_actions_init(&actions_); }
@@ -70,13 +94,14 @@ bool launchProcess(const LaunchRequest& request, bool wait)
     if (::posix_spawn_file_actions_addclosefrom_np(actions.get(), 3) != 0)
         return false;
 
+    const SpawnAttributes attributes;
     Children& c = children();
     pid_t pid = 0;
     {
         std::lock_guard lock(c.mutex);
         // posix_spawn reports a failed exec (missing file, no permission) as
         // its result, so true means the program really started.
-        if (::posix_spawn(&pid, request.program.c_str(), actions.get(), nullptr, argv.data(), environ) != 0)
+        if (::posix_spawn(&pid, request.program.c_str(), actions.get(), attributes.get(), argv.data(), environ) != 0)
             return false;
         ++c.running;
     }

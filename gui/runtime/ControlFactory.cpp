@@ -57,6 +57,13 @@ void setColours(QWidget* widget, const Colour& text, const Colour& back)
 
 } // namespace
 
+void installFontSubstitutions()
+{
+    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), cjk});
+    QFont::insertSubstitutions(QStringLiteral("黑体"), {QStringLiteral("SimHei"), cjk});
+}
+
 QFont toQFont(const Font& font)
 {
     // The system's default GUI font on the original platform: 宋体, 12 px.

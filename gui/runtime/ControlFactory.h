@@ -18,6 +18,9 @@ class WindowWidget;
 struct WindowState;
 struct ControlInstance;
 
+// The stored windows name Windows font faces (宋体, 黑体); maps them to
+// faces present here with the same glyph coverage. Once per process.
+void installFontSubstitutions();
 QFont toQFont(const Font& font);
 QColor toQColor(const Colour& colour);
 

@@ -8,6 +8,7 @@
 
 #include <set>
 
+#include "gui/runtime/ControlFactory.h"
 #include "gui/runtime/NativeWindow.h"
 #include "gui/runtime/SoundPlayer.h"
 #include "gui/runtime/WindowDrag.h"
@@ -31,11 +32,7 @@ Runtime::Runtime(Program program, RuntimeOptions options)
       drag_(std::make_unique<WindowDrag>()),
       context_(std::make_unique<QObject>())
 {
-    // The stored windows name Windows font faces; map them to faces that
-    // exist here with the same glyph coverage.
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                                                       QStringLiteral("WenQuanYi Micro Hei")});
-    QFont::insertSubstitutions(QStringLiteral("黑体"), {QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Micro Hei")});
+    installFontSubstitutions();
 }
 
 Runtime::~Runtime()
