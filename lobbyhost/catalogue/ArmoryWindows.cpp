@@ -2,7 +2,6 @@
 // frames and the page navigation live here; the weapon and character items,
 // the characters tab and the converter buttons come with the converter
 // launches that they run.
-#include "Ids.h"
 #include "PageHeader.h"
 #include "SingleWindows.h"
 #include "Styles.h"

@@ -2,7 +2,6 @@
 // of its own: a full-size picture box covers it and holds its top bar. The
 // draw button, the pack labels and the lucky draw's contents come with the
 // lucky draw.
-#include "Ids.h"
 #include "PageHeader.h"
 #include "SingleWindows.h"
 #include "WindowFrame.h"

@@ -1,5 +1,4 @@
 // The lobby and its newbie notice.
-#include "Ids.h"
 #include "PageHeader.h"
 #include "SingleWindows.h"
 #include "Styles.h"

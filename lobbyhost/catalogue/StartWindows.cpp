@@ -1,6 +1,5 @@
 // The start window and the small windows of the welcome road: its notice,
 // the system menu and the exit confirmation.
-#include "Ids.h"
 #include "PageHeader.h"
 #include "SingleWindows.h"
 #include "Styles.h"
