@@ -5,8 +5,7 @@
 
 #include <QApplication>
 
-#include <fstream>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "gui/runtime/VirtualClock.h"
 #include "gui/runtime/Runtime.h"
@@ -92,6 +91,7 @@ WindowRef pageRef(int i)
 void showAndClose(Runtime& runtime)
 {
     runtime.LoadWindow(pageRef(0), std::nullopt, false);
+    // Paints the whole page (background tiles, every control) as a show does.
     benchmark::DoNotOptimize(runtime.findLoaded(pageRef(0).window)->widget->grab());
     runtime.UnloadWindow(pageRef(0), true);
     QCoreApplication::sendPostedEvents();
@@ -117,28 +117,26 @@ void BM_PageAgain(benchmark::State& state)
 }
 BENCHMARK(BM_PageAgain)->Unit(benchmark::kMillisecond);
 
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+// Heap in use (pixmaps of the raster backend live there too); unlike the
+// resident size, it does not depend on what earlier runs freed. The window
+// system's own buffer of each shown window (width x height x 4 bytes) is not
+// part of it.
+double heapKiB() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
 
 void BM_FiftyStackedPages(benchmark::State& state)
 {
     for (auto _ : state) {
         Host host;
         showAndClose(*host.runtime);  // pictures decoded, toolkit warmed up
-        const long before = residentKiB();
+        const double before = heapKiB();
         for (int i = 0; i < kStackedPages; ++i) {
             host.runtime->LoadWindow(pageRef(i), std::nullopt, false);
             benchmark::DoNotOptimize(host.runtime->findLoaded(pageRef(i).window)->widget->grab());
         }
         QCoreApplication::sendPostedEvents();
-        const long after = residentKiB();
-        state.counters["stack_MiB"] = static_cast<double>(after - before) / 1024.0;
-        state.counters["per_page_KiB"] = static_cast<double>(after - before) / kStackedPages;
+        const double after = heapKiB();
+        state.counters["stack_MiB"] = (after - before) / 1024.0;
+        state.counters["per_page_KiB"] = (after - before) / kStackedPages;
     }
 }
 BENCHMARK(BM_FiftyStackedPages)->Iterations(1)->Unit(benchmark::kMillisecond);
