@@ -6,6 +6,21 @@
 #include "gui/testing/DriverCore.h"
 
 namespace gui::testing {
+namespace {
+
+// The offscreen platform says so for every window it shows; nothing a test
+// can act on, and it would bury the messages that matter.
+QtMessageHandler previousHandler = nullptr;
+
+void quietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
 
 struct Driver::Impl {
     Program program;
@@ -32,6 +47,8 @@ Driver::Driver(Program program, DriverOptions options) : impl_(std::make_unique<
         // which is how the driver knows that the GUI is idle.
         qputenv("QT_NO_GLIB", "1");
         impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
+        if (!previousHandler)
+            previousHandler = qInstallMessageHandler(quietOffscreenWarnings);
     }
 }
 

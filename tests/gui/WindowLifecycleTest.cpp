@@ -248,6 +248,26 @@ TEST(WindowLifecycle, EndProgramInsideNestedWaitsUnwindsThem)
     EXPECT_EQ(trace.steps, std::vector<std::string>{"main continues"});
 }
 
+TEST(WindowLifecycle, ScriptMayEndWhileWaitsAndBoxesAreOpen)
+{
+    bool innerReturned = false;
+    Driver driver(makeProgram({
+        {kMainPicBtn, [&](Operations& ops) { ops.LoadWindow(ref(kPageA), std::nullopt, true); }},
+        {kPageAButton, [&](Operations& ops) {
+             ops.DelayMs(10000);
+             ops.ShowMessageBox(std::string("still open"));
+             innerReturned = true;
+         }},
+    }));
+    driver.run([&](Session& s) {
+        s.click(kMain, "图形按钮1");
+        s.click(kPageA, "图形按钮1");
+        s.advance(std::chrono::milliseconds(10000));
+        EXPECT_TRUE(s.messageBoxOpen());
+    });  // torn down here: the box closes, both waits unwind
+    EXPECT_TRUE(innerReturned);
+}
+
 TEST(WindowLifecycle, UnloadingWhatIsNotLoadedIsARuntimeError)
 {
     Driver driver(makeProgram({
