@@ -28,6 +28,8 @@ bool registerEmbedded(std::string_view program, std::span<const EmbeddedAsset> t
     std::lock_guard lock(reg.mutex);
     auto& assets = reg.programs[std::string(program)];
     for (const EmbeddedAsset& asset : table) {
+        if (!asset.begin)
+            continue;  // the placeholder row of an empty table
         auto size = static_cast<std::size_t>(asset.end - asset.begin);
         assets[asset.name] = std::as_bytes(std::span(asset.begin, size));
     }

@@ -77,6 +77,14 @@ TEST_F(AssetsTest, WavPlaceholderHasTheExactDataSize)
     EXPECT_EQ(sound->pcm.size(), 17640u);
 }
 
+TEST_F(AssetsTest, RealArtReplacesThePlaceholder)
+{
+    // corrupt.jpg lies in the art folder: its bytes are embedded as they are.
+    const auto bytes = embedded("corrupt.jpg");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "this is not a jpeg at all");
+    EXPECT_TRUE(decodePicture(bytes, "corrupt.jpg").isNull());
+}
+
 TEST_F(AssetsTest, UnknownAssetsAreNotFound)
 {
     EXPECT_FALSE(findEmbedded("fixture", "none.jpg"));
