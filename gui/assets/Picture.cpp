@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cctype>
+
 #include "JpegDecoder.h"
 
 namespace gui::assets {

@@ -1,5 +1,6 @@
 #include "Manifest.h"
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
