@@ -26,6 +26,20 @@ void sendKey(QWidget& widget, int key, const QString& text = {})
     QApplication::sendEvent(&widget, &release);
 }
 
+// Queues the mouse event like a window-system message: when an earlier one
+// runs a handler that waits (DelayMs, a modal load), this one is handled
+// inside that wait, as on the real platform.
+void postMouse(QWidget& widget, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMetaObject::invokeMethod(
+        &widget,
+        [target = QPointer<QWidget>(&widget), type, local, button, held] {
+            if (target)
+                sendMouse(*target, type, local, button, held);
+        },
+        Qt::QueuedConnection);
+}
+
 QPoint centreOf(const QWidget& widget) { return QPoint(widget.width() / 2, widget.height() / 2); }
 
 // The widget of a window that takes its keys: its focus widget or itself.
@@ -157,23 +171,21 @@ void Session::click(WindowId id, std::string_view name)
     core_.act([this, id, name = std::string(name)] {
         QWidget& widget = core_.controlWidget(id, name);
         const QPoint at = centreOf(widget);
-        sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        if (QPointer<QWidget> alive = &widget)  // the press may have run a handler
-            sendMouse(*alive, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        postMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        postMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     });
 }
 
 void Session::doubleClick(WindowId id, std::string_view name)
 {
     core_.act([this, id, name = std::string(name)] {
-        QPointer<QWidget> widget = &core_.controlWidget(id, name);
-        const QPoint at = centreOf(*widget);
+        QWidget& widget = core_.controlWidget(id, name);
+        const QPoint at = centreOf(widget);
         const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
             {QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton},
             {QEvent::MouseButtonDblClick, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton}};
         for (const auto& [type, held] : steps)
-            if (widget)
-                sendMouse(*widget, type, at, Qt::LeftButton, held);
+            postMouse(widget, type, at, Qt::LeftButton, held);
     });
 }
 

@@ -249,3 +249,22 @@ TEST(Window, FramedWindowsHaveTheirTitleAndCentredPosition)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Mouse, SecondClickOfADoubleClickIsHandledInsideTheFirstHandlersWait)
+{
+    std::vector<std::string> trace;
+    Driver driver(makeProgram({{kMainPicBtn, [&](Operations& ops) {
+        trace.push_back("click");
+        ops.DelayMs(100);
+        trace.push_back("delay over");
+    }}}));
+    driver.run([&](Session& s) {
+        s.doubleClick(kMain, "图形按钮1");
+        s.advance(200ms);
+    });
+    EXPECT_EQ(trace, (std::vector<std::string>{"click", "click", "delay over", "delay over"}));
+}
+
+} // namespace
