@@ -57,6 +57,8 @@ public:
     Value windowProperty(WindowId, int propIndex) const;
     std::vector<std::string> comboItems(WindowId, std::string_view comboName) const;
     bool controlExists(WindowId, std::string_view controlName) const;
+    // The name of a loaded window's control with that id (controls are acted on by name).
+    std::string controlName(WindowId, ControlId) const;
     bool ended() const;
     int exitCode() const;
     std::vector<StartedProcess> startedProcesses() const;

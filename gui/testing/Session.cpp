@@ -123,6 +123,16 @@ bool Session::controlExists(WindowId id, std::string_view name) const
     });
 }
 
+std::string Session::controlName(WindowId id, ControlId control) const
+{
+    return core_.query([&] {
+        const ControlInstance* instance = core_.window(id)->widget->control(control);
+        if (!instance)
+            throw DriverError("the window has no control with id " + std::to_string(control));
+        return instance->def->name;
+    });
+}
+
 bool Session::ended() const { return core_.query([&] { return core_.runtime().ended(); }); }
 int Session::exitCode() const { return core_.query([&] { return core_.runtime().exitCode(); }); }
 std::vector<StartedProcess> Session::startedProcesses() const { return core_.query([&] { return core_.started; }); }

@@ -150,6 +150,18 @@ TEST(WindowLifecycle, EscClosesOnlyTheEnabledTopWindow)
     });
 }
 
+TEST(WindowLifecycle, EscDoesNothingWhereTheFlagIsOff)
+{
+    gui::Program program = makeProgram();
+    program.catalogue.windows[0].escCloses = false;
+    Driver driver(std::move(program));
+    driver.run([&](Session& s) {
+        s.pressKey(Qt::Key_Escape);
+        EXPECT_EQ(s.loadedWindows(), Ids{kMain});
+        EXPECT_EQ(s.controlName(kMain, kEdit), "编辑框1");
+    });
+}
+
 TEST(WindowLifecycle, CloseBoxOfAModalWindowEndsItsOpenersWait)
 {
     Trace trace;
