@@ -119,6 +119,20 @@ TEST(Labels, CaptionsAreReadAndWritten)
     });
 }
 
+TEST(Labels, HideAndShowByTheVisibleProperty)
+{
+    Driver driver(makeProgram({{kMainButton, [](Operations& ops) {
+        const auto label = gui::ControlRef{kMain, kCaptionLabel};
+        ops.WriteProperty(label, gui::prop::kVisible, !std::get<bool>(ops.ReadProperty(label, gui::prop::kVisible)));
+    }}}));
+    driver.run([&](Session& s) {
+        s.click(kMain, "按钮1");
+        EXPECT_EQ(s.property(kMain, "透明标签1", gui::prop::kVisible), Value(false));
+        s.click(kMain, "按钮1");
+        EXPECT_EQ(s.property(kMain, "透明标签1", gui::prop::kVisible), Value(true));
+    });
+}
+
 TEST(Labels, LeftButtonDownRaisesTheLabelsEvent)
 {
     int downs = 0;
