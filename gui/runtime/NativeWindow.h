@@ -16,7 +16,6 @@ inline constexpr std::uint32_t kWsClipSiblings = 0x04000000u;
 inline constexpr std::uint32_t kWsClipChildren = 0x02000000u;
 inline constexpr std::uint32_t kWsCaption = 0x00C00000u;
 inline constexpr std::uint32_t kWsSysMenu = 0x00080000u;
-inline constexpr std::uint32_t kWsChild = 0x40000000u;
 
 inline constexpr std::uint32_t kWsExWindowEdge = 0x00000100u;
 inline constexpr std::uint32_t kWsExAppWindow = 0x00040000u;

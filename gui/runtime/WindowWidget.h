@@ -28,8 +28,6 @@ struct ControlInstance {
     Clock::TimerId timer = 0;
     int handle = 0;
     std::string tag;
-    std::uint32_t style = 0;
-    std::uint32_t exStyle = 0;
 };
 
 class WindowWidget final : public QWidget {
