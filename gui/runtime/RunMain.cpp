@@ -11,6 +11,9 @@ namespace gui {
 int runMain(int argc, char** argv, Program program)
 {
     QApplication app(argc, argv);
+    // The runtime decides when the program ends (hidden windows count as
+    // loaded); a closing message box must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The run directory is the program's own folder, and the current
     // directory from the start on, so relative paths resolve there.
     const QString runDirectory = QCoreApplication::applicationDirPath();

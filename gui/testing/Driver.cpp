@@ -59,6 +59,7 @@ void Driver::run(const std::function<void(Session&)>& script)
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
     std::filesystem::current_path(impl_->options.runDirectory);
 
+    QApplication::setQuitOnLastWindowClosed(false);  // the runtime decides when the program ends
     std::exception_ptr failure;
     {
         auto core = std::make_unique<DriverCore>(impl_->program, impl_->options.runDirectory);
