@@ -1,5 +1,6 @@
 #include "ControlFactory.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -190,6 +191,7 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 combo->setCurrentIndex(p.initialSelection >= 0 && p.initialSelection < combo->count() ? p.initialSelection : -1);
                 const int rowHeight = std::max(1, combo->fontMetrics().height() + p.extraRowHeight);
                 combo->setMaxVisibleItems(std::max(combo->maxVisibleItems(), (kMinimumListHeight + rowHeight - 1) / rowHeight));
+                combo->view()->window()->setMinimumHeight(kMinimumListHeight);  // also with few items
                 // Only a user's confirmed choice raises the event, also of the item already selected.
                 // Posted: runs after the combo box has closed its list and taken the selection.
                 QObject::connect(combo, &QComboBox::activated, combo, [combo, fire = raiser(event::kItemSelected)] {
