@@ -63,6 +63,11 @@ void WindowWidget::removeControl(ControlId id)
     auto it = controls_.find(id);
     if (it == controls_.end())
         return;
+    // What a picture box contains goes with it.
+    for (const ControlDefinition& def : def_.controls)
+        if (def.parent == id && def.id != id)
+            removeControl(def.id);
+    it = controls_.find(id);
     if (it->second.timer != 0)
         runtime_.clock().stopTimer(it->second.timer);
     if (QWidget* widget = it->second.widget) {
@@ -137,7 +142,7 @@ void WindowWidget::pressEnter()
         }
     }
     if (chosen)
-        static_cast<QPushButton*>(chosen->widget)->click();
+        static_cast<QPushButton*>(chosen->widget.data())->click();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 // The widget of one loaded window: its client area with background colour
 // and picture, its controls, and its keys (Esc closes, Enter presses the
 // default button).
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -24,7 +25,7 @@ inline constexpr int kCaptionHeight = 20;
 
 struct ControlInstance {
     const ControlDefinition* def = nullptr;
-    QWidget* widget = nullptr;  // none for a Timer
+    QPointer<QWidget> widget;  // none for a Timer
     Clock::TimerId timer = 0;
     int handle = 0;
     std::string tag;

@@ -314,6 +314,17 @@ TEST(WindowLifecycle, UnloadingAControlRemovesItAtOnce)
     EXPECT_TRUE(goneInHandler);
 }
 
+TEST(WindowLifecycle, UnloadingAPictureBoxRemovesWhatItContains)
+{
+    Driver driver(makeProgram({{kMainButton, [](Operations& ops) { ops.UnloadWindow(gui::ControlRef{kMain, 0x1601000A}); }}}));
+    driver.run([&](Session& s) {
+        s.click(kMain, "按钮1");
+        EXPECT_FALSE(s.controlExists(kMain, "图片框1"));
+        EXPECT_FALSE(s.controlExists(kMain, "透明标签2"));
+        EXPECT_TRUE(s.controlExists(kMain, "透明标签1"));
+    });
+}
+
 TEST(WindowLifecycle, BadWindowDataIsARuntimeErrorAtStart)
 {
     gui::Program program = makeProgram();
