@@ -141,6 +141,7 @@ bool Runtime::LoadWindow(WindowRef ref, std::optional<WindowRef> owner, bool mod
     widget->show();
     widget->raise();
     widget->activateWindow();
+    std::erase_if(activation_, [](const std::weak_ptr<WindowState>& w) { return w.expired(); });
     activation_.push_back(state);
     if (!modal)
         return true;
