@@ -1,6 +1,7 @@
 #include "DriverCore.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <sstream>
@@ -35,6 +36,13 @@ DriverCore::DriverCore(Program program, std::filesystem::path runDirectory)
     // due virtual timer fires, or else the script's call is complete.
     connect(QAbstractEventDispatcher::instance(QThread::currentThread()), &QAbstractEventDispatcher::aboutToBlock, this,
             &DriverCore::onAboutToBlock, Qt::DirectConnection);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool DriverCore::eventFilter(QObject* watched, QEvent* event)
+{
+    ++events_;
+    return QObject::eventFilter(watched, event);
 }
 
 DriverCore::~DriverCore() = default;
@@ -117,12 +125,13 @@ void DriverCore::onAboutToBlock()
         if (phase_ != Phase::Running)
             return;
     }
-    if (firePosted_)
+    if (firePosted_ || probePosted_)
         return;
     // Time moves to the next due timer, which fires from the event loop
     // (never from inside the dispatcher's own signal).
     if (const auto due = clock_.nextDue(); due && *due <= std::max(target_, clock_.now())) {
         firePosted_ = true;
+        eventsAfterProbe_.reset();
         QMetaObject::invokeMethod(
             this,
             [this] {
@@ -132,6 +141,18 @@ void DriverCore::onAboutToBlock()
             Qt::QueuedConnection);
         return;
     }
+    if (!eventsAfterProbe_ || *eventsAfterProbe_ != events_) {
+        probePosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                probePosted_ = false;
+                eventsAfterProbe_ = events_;
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    eventsAfterProbe_.reset();
     clock_.moveTo(target_);
     finishAction(nullptr);
 }

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "gui/runtime/Runtime.h"
 #include "gui/runtime/VirtualClock.h"
@@ -52,6 +53,9 @@ public:
     // returns when the GUI is idle again. Rethrows what f threw.
     void act(std::function<void()> f, std::chrono::milliseconds advanceBy = {});
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onAboutToBlock();
     void finishAction(std::exception_ptr error);
@@ -66,6 +70,12 @@ private:
     std::exception_ptr actionError_;
     std::chrono::milliseconds target_{0};
     bool firePosted_ = false;
+    // Idle is confirmed by a probe: posted when the dispatcher is about to
+    // sleep, and idle only if no other event was delivered after it ran
+    // (window-system events such as activation arrive after that signal).
+    std::uint64_t events_ = 0;
+    bool probePosted_ = false;
+    std::optional<std::uint64_t> eventsAfterProbe_;
 };
 
 } // namespace gui::testing
