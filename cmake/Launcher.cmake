@@ -18,6 +18,8 @@ function(launcher_add_gtest target)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  # Parsing the GoogleTest header is most of a test file's compile time.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <filesystem> <functional> <string> <vector>)
 endfunction()
 
 include(Assets)

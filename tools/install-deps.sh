@@ -14,7 +14,6 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   clang libclang-rt-14-dev
   qemu-user
-  imagemagick
 )
 
 missing=()
