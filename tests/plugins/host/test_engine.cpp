@@ -1,6 +1,7 @@
 #include "test_engine.h"
 
 #include "command_words.h"
+#include "format_text.h"
 #include "info_buffer.h"
 
 #include <algorithm>
@@ -29,23 +30,6 @@ std::string Lower(std::string_view text)
     }
     return lower;
 }
-
-std::string FormatV(const char* format, va_list arguments)
-{
-    if (format == nullptr)
-        return "(null format)";
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length < 0)
-        return "(bad format)";
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 }  // namespace
 
 std::optional<int> MessageReader::Byte()
