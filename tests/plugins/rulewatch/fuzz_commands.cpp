@@ -38,7 +38,7 @@ public:
             console->SetCvar("rate", "0");
             return console;
         });
-        if (!server_.Load(RULEWATCH_PATH, PT_CHANGELEVEL, "5:8"))
+        if (!server_.Load(PLUGIN_PATH, PT_CHANGELEVEL, "5:8"))
             __builtin_trap();
     }
 

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     g_world->server = std::make_unique<testhost::TestServer>();
     g_world->server->engine().SetGameDir(g_world->gameDir.string());
     // Loaded once: its coverage counters are known before fuzzing starts.
-    if (!g_world->server->Load(SOTTO_PLUGIN_PATH)) {
+    if (!g_world->server->Load(PLUGIN_PATH)) {
         std::fprintf(stderr, "%s\n", g_world->server->LoadError().c_str());
         std::abort();
     }
