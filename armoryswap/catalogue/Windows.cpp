@@ -16,7 +16,7 @@ gui::ControlDefinition menuButton(int storedIndex, std::string_view name, gui::R
         props.font = gui::Font{"宋体", 12, 400};
 
     gui::ControlDefinition button;
-    button.id = controlIdOf(kConverterMenuWindow, storedIndex);
+    button.id = gui::generatedControlId(kConverterMenuWindow.window, storedIndex);
     button.name = name;
     button.rect = place;
     button.tabStop = true;
@@ -35,7 +35,7 @@ gui::ControlDefinition doneLabel()
     props.wordWrap = false;
 
     gui::ControlDefinition label;
-    label.id = controlIdOf(kConvertDoneWindow, 0);
+    label.id = gui::generatedControlId(kConvertDoneWindow.window, 0);
     label.name = "标签1";
     label.rect = {83, 88, 152, 16};
     label.props = std::move(props);
@@ -50,7 +50,7 @@ gui::ControlDefinition okButton()
     props.pressed = "done_ok_pressed.jpg";
 
     gui::ControlDefinition button;
-    button.id = controlIdOf(kConvertDoneWindow, 1);
+    button.id = gui::generatedControlId(kConvertDoneWindow.window, 1);
     button.name = "图形按钮1";
     button.rect = {122, 161, 70, 29};
     button.events = {{gui::event::kClicked, handler::kCloseNotice}};

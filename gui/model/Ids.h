@@ -23,4 +23,12 @@ struct ControlRef {
     friend bool operator==(const ControlRef&, const ControlRef&) = default;
 };
 
+// Control ids of windows whose stored data gives none: the window's low
+// 16 bits, then the control's 1-based place in its window's stored order,
+// so every id is unique in the program and a parent's id can be computed.
+constexpr ControlId generatedControlId(WindowId window, int storedIndex)
+{
+    return 0x16000000u | ((window & 0xffffu) << 8) | static_cast<std::uint32_t>(storedIndex + 1);
+}
+
 } // namespace gui

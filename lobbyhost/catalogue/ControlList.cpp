@@ -26,7 +26,7 @@ std::vector<gui::ControlDefinition> ControlList::finish() &&
             throw std::logic_error("duplicate control name " + spec.name);
 
         gui::ControlDefinition control;
-        control.id = controlIdOf(window_, static_cast<int>(i));
+        control.id = gui::generatedControlId(window_, static_cast<int>(i));
         control.name = spec.name;
         control.rect = spec.rect;
         control.cursor = spec.cursor;
@@ -36,7 +36,7 @@ std::vector<gui::ControlDefinition> ControlList::finish() &&
             const auto parent = static_cast<std::size_t>(indexOf(spec.parent));
             if (parent == specs_.size() || gui::kindOf(specs_[parent].props) != gui::ControlKind::PicBox)
                 throw std::logic_error("parent " + spec.parent + " is not a picture box");
-            control.parent = controlIdOf(window_, static_cast<int>(parent));
+            control.parent = gui::generatedControlId(window_, static_cast<int>(parent));
         }
         controls.push_back(std::move(control));
     }

@@ -1,7 +1,6 @@
 #pragma once
-// How lobbyhost numbers its windows' own entries and its controls.
-#include <cstdint>
-
+// How lobbyhost numbers its windows' own entries (its controls use the
+// generated control ids of the window model).
 #include "gui/model/Ids.h"
 
 namespace lobbyhost {
@@ -24,12 +23,5 @@ constexpr gui::WindowUnitId unitIdOf(gui::WindowId window)
 }
 
 constexpr gui::WindowRef refOf(gui::WindowId window) { return gui::WindowRef{window, unitIdOf(window)}; }
-
-// Control ids are unique in the program: the window's low 16 bits, then the
-// control's 1-based place in its window's stored order.
-constexpr gui::ControlId controlIdOf(gui::WindowId window, int storedIndex)
-{
-    return 0x16000000u | ((window & 0xffffu) << 8) | static_cast<std::uint32_t>(storedIndex + 1);
-}
 
 } // namespace lobbyhost

@@ -116,7 +116,7 @@ TEST(RoomWindows, ControlsAreNumberedByStoredPlaceAndNestOnlyInPictureBoxes)
         EXPECT_TRUE(window.events.empty());
         for (std::size_t i = 0; i < window.controls.size(); ++i) {
             const gui::ControlDefinition& c = window.controls[i];
-            EXPECT_EQ(c.id, controlIdOf(window.id, static_cast<int>(i))) << c.name;
+            EXPECT_EQ(c.id, gui::generatedControlId(window.id, static_cast<int>(i))) << c.name;
             EXPECT_TRUE(names.insert(c.name).second) << "duplicate " << c.name;
             EXPECT_TRUE(c.events.empty()) << c.name << " is bound before the handler tables bind it";
             EXPECT_TRUE(c.visible && !c.disabled) << c.name;
