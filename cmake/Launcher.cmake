@@ -23,3 +23,15 @@ function(launcher_add_gtest target)
 endfunction()
 
 include(Assets)
+
+# Registers a shell test that runs built programs on a virtual X server of its
+# own and drives them with real input events (see tests/x11/xsession.sh).
+# Arguments after the script are passed to it, typically built programs as
+# $<TARGET_FILE:...> generator expressions.
+function(launcher_add_x11_test name script)
+  add_test(NAME ${name} COMMAND bash "${script}" ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 180
+    LABELS x11
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
