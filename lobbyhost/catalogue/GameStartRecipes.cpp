@@ -62,7 +62,8 @@ constexpr std::array<GameStartRecipe, 38> kRecipes = {{
     {0x52010bc8, kSaviour, "\\MingShengGuJi.exe", P::Delay, "\\cstrike +maxplayers 16 +map Orv_MingShengGuJi.exe"},
     {0x520103f1, kSaviour, "\\ShengHuaJiaoDouChang.exe", P::Sleep,
      "\\cstrike +maxplayers 16 +map Orv_ShengHuaJiaoDouChang.exe"},
-    {0x52010469, kChallenge, "\\ShenMiYingDi.exe", P::Sleep, "\\cstrike +maxplayers 16 +map Orv_ShenMiYingDi_night.exe"},
+    {0x52010469, kChallenge, "\\ShenMiYingDi.exe", P::Sleep,
+     "\\cstrike +maxplayers 16 +map Orv_ShenMiYingDi_night.exe"},
 }};
 
 } // namespace

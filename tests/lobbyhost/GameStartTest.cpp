@@ -220,7 +220,8 @@ TEST(StartButtonPause, BackIconInsideTheDelayLeavesTheRoomAndTheEngineStillStart
         openRoom(s, 0, 0);
         s.click(transport.page, "图形按钮1");
         s.click(transport.page, "图形按钮15");
-        EXPECT_EQ(s.loadedWindows(), (std::vector<gui::WindowId>{win::kWelcome, win::kLobby, win::kFirstCreateRoomDialog}));
+        EXPECT_EQ(s.loadedWindows(),
+                  (std::vector<gui::WindowId>{win::kWelcome, win::kLobby, win::kFirstCreateRoomDialog}));
         EXPECT_EQ(s.startedProcesses().size(), 2u);
         EXPECT_TRUE(s.soundPlaying());
         s.advance(500ms);

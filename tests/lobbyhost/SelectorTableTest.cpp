@@ -75,7 +75,8 @@ std::map<Key, Expected> expectedHandlers()
             mode.addedForDialogs = kDialogsGivenAModeSelector.contains(page);
             expected[{page, SelectorKind::Mode}] = mode;
 
-            const int items = (kind == PageKind::RoomPage ? kRoomMaps : kDialogMaps)[static_cast<std::size_t>(row.mode)];
+            const auto modeIndex = static_cast<std::size_t>(row.mode);
+            const int items = (kind == PageKind::RoomPage ? kRoomMaps : kDialogMaps)[modeIndex];
             Expected map;
             for (int i = 0; i < items; ++i) {
                 if (i != row.map)
@@ -102,7 +103,8 @@ TEST(SelectorTable, FirstPagesOfTheModesAreTheRoomTablesMapZero)
     for (int mode = 0; mode < 8; ++mode) {
         EXPECT_EQ(roomPageOf(mode, 0), kFirstRoomOfMode[static_cast<std::size_t>(mode)]) << mode;
         EXPECT_EQ(dialogOf(mode, 0), kFirstDialogOfMode[static_cast<std::size_t>(mode)]) << mode;
-        EXPECT_EQ(static_cast<int>(mapNames(mode, PageKind::RoomPage).size()), kRoomMaps[static_cast<std::size_t>(mode)]);
+        EXPECT_EQ(static_cast<int>(mapNames(mode, PageKind::RoomPage).size()),
+                  kRoomMaps[static_cast<std::size_t>(mode)]);
         EXPECT_EQ(static_cast<int>(mapNames(mode, PageKind::CreateRoomDialog).size()),
                   kDialogMaps[static_cast<std::size_t>(mode)]);
     }
@@ -183,7 +185,8 @@ TEST(SelectorTable, IsBoundToTheCombosOfThePagesAsStored)
     std::set<std::pair<gui::WindowId, std::string>> unbound;
     for (const gui::WindowDefinition& window : program.catalogue.windows) {
         for (const gui::ControlDefinition& control : window.controls) {
-            if (std::holds_alternative<gui::ComboBoxProps>(control.props) && !bound.contains({window.id, control.name})) {
+            const bool combo = std::holds_alternative<gui::ComboBoxProps>(control.props);
+            if (combo && !bound.contains({window.id, control.name})) {
                 EXPECT_TRUE(control.events.empty());
                 unbound.insert({window.id, control.name});
             }
@@ -249,7 +252,8 @@ TEST_P(SelectorWithoutBranch, OnlyReadsTheBox)
 
 INSTANTIATE_TEST_SUITE_P(Selections, SelectorWithoutBranch,
                          ::testing::Values(NoBranchCase{"OwnItem", 1}, NoBranchCase{"NoSelection", -1},
-                                           NoBranchCase{"PastTheList", 12}, NoBranchCase{"NotANumber", std::string("1")}),
+                                           NoBranchCase{"PastTheList", 12},
+                                           NoBranchCase{"NotANumber", std::string("1")}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SelectorRoutine, MapChoiceKeepsThePagesModeWhateverTheModeBoxShows)
