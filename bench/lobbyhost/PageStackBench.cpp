@@ -1,6 +1,7 @@
 // How lobbyhost's page stack behaves when it grows: the time to open a room
-// page, and the time and memory of a chain of 40 switches (every page below
-// the top stays loaded while the chain lasts).
+// page, and the time and memory of a chain of 40 switches made through the
+// pages' mode and map boxes (every page below the top stays loaded while
+// the chain lasts).
 //
 // The program runs under the test driver; the benchmarks run on its script
 // thread, so each measured step includes handing the input to the GUI thread
@@ -8,27 +9,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "gui/testing/Driver.h"
-#include "lobbyhost/Program.h"
+#include "LobbyBench.h"
 #include "lobbyhost/catalogue/RoomTable.h"
 #include "lobbyhost/catalogue/Windows.h"
-#include "tests/lobbyhost/ExtraActions.h"
 
 namespace {
 
 using namespace lobbyhost;
+using lobbyhost::bench::kEscape;
 using gui::testing::Session;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEscape = 0x01000000;  // Qt::Key_Escape
 constexpr int kSwitches = 40;
-
-Session* g_session = nullptr;
 
 double residentMiB()
 {
@@ -50,31 +46,37 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The chain: the lobby's dialog, three dialog switches, confirm, then room
-// switches through rooms not yet in the chain: 40 switches in all.
+// The chain: the lobby's dialog, three dialog switches by the map box,
+// confirm, then room switches through rooms not yet in the chain, in
+// room-table order, so each is one choice in the mode box (the first map of
+// the next mode) or in the map box: 40 switches in all.
+struct Step {
+    gui::WindowId from;
+    const char* combo;
+    int item;
+};
+
 struct Chain {
-    std::vector<gui::WindowId> dialogs;
-    gui::WindowId firstRoom = 0;
-    std::vector<gui::WindowId> rooms;  // after firstRoom
-    std::vector<NavigationAction> switches;
+    std::vector<Step> dialogSwitches;
+    gui::WindowId lastDialog = 0;
+    std::vector<Step> roomSwitches;  // from the last dialog's room
 };
 
 Chain makeChain()
 {
     Chain chain;
     const auto rows = roomRows();
-    for (int i = 0; i < 4; ++i)
-        chain.dialogs.push_back(rows[static_cast<std::size_t>(i)].dialog);
-    chain.firstRoom = rows[3].roomPage;
-    for (const RoomRow& row : rows)
-        if (row.roomPage != chain.firstRoom && chain.rooms.size() < kSwitches - 4)
-            chain.rooms.push_back(row.roomPage);
-    for (std::size_t i = 0; i + 1 < chain.dialogs.size(); ++i)
-        chain.switches.push_back(testing::selectorSwitch(chain.dialogs[i], chain.dialogs[i + 1]));
-    gui::WindowId from = chain.firstRoom;
-    for (gui::WindowId room : chain.rooms) {
-        chain.switches.push_back(testing::selectorSwitch(from, room));
-        from = room;
+    for (int map = 1; map < 4; ++map)
+        chain.dialogSwitches.push_back({rows[static_cast<std::size_t>(map - 1)].dialog, "组合框2", map});
+    chain.lastDialog = rows[3].dialog;
+    const std::size_t roomSwitches = kSwitches - chain.dialogSwitches.size() - 1;  // confirm switches too
+    const RoomRow* at = &rows[3];
+    for (const RoomRow& row : rows) {
+        if (&row == &rows[3] || chain.roomSwitches.size() == roomSwitches)
+            continue;
+        chain.roomSwitches.push_back(row.mode != at->mode ? Step{at->roomPage, "组合框1", row.mode}
+                                                          : Step{at->roomPage, "组合框2", row.map});
+        at = &row;
     }
     return chain;
 }
@@ -102,21 +104,19 @@ ChainRun runChain(Session& s)
     ChainRun run;
     run.rssBeforeMiB = residentMiB();
     s.click(win::kLobby, "图形按钮19");
-    for (std::size_t i = 0; i + 1 < c.dialogs.size(); ++i)
-        s.chooseItem(c.dialogs[i], "组合框2", 0);
-    s.click(c.dialogs.back(), "图形按钮1");
-    gui::WindowId top = c.firstRoom;
-    for (gui::WindowId room : c.rooms) {
+    for (const Step& step : c.dialogSwitches)
+        s.chooseItem(step.from, step.combo, step.item);
+    s.click(c.lastDialog, "图形按钮1");
+    for (const Step& step : c.roomSwitches) {
         const auto switchStart = Clock::now();
-        s.chooseItem(top, "组合框2", 0);
+        s.chooseItem(step.from, step.combo, step.item);
         run.deepestSwitchMs = millisecondsSince(switchStart);
-        top = room;
     }
     run.rssDeepMiB = residentMiB();
     run.windowsLoaded = s.loadedWindows().size();
 
     const auto unwindStart = Clock::now();
-    s.pressKey(top, kEscape);
+    s.pressKey(s.activeWindow(), kEscape);
     run.unwindMs = millisecondsSince(unwindStart);
     run.backInLobby = s.activeWindow() == win::kLobby && s.loadedWindows().size() == 2;
     return run;
@@ -127,7 +127,7 @@ ChainRun runChain(Session& s)
 void BM_MemoryAfter40Switches(benchmark::State& state)
 {
     for (auto _ : state) {
-        const ChainRun run = runChain(*g_session);
+        const ChainRun run = runChain(bench::session());
         if (!run.backInLobby)
             state.SkipWithError("the chain did not unwind to the lobby");
         state.counters["windows_loaded"] = static_cast<double>(run.windowsLoaded);
@@ -141,7 +141,7 @@ BENCHMARK(BM_MemoryAfter40Switches)->Unit(benchmark::kMillisecond)->Iterations(1
 // Confirm in the lobby's dialog until the room page is built and shown.
 void BM_OpenRoomPage(benchmark::State& state)
 {
-    Session& s = *g_session;
+    Session& s = bench::session();
     const gui::WindowId dialog = win::kFirstCreateRoomDialog;
     const gui::WindowId room = *roomPageOf(0, 0);
     for (auto _ : state) {
@@ -160,7 +160,7 @@ BENCHMARK(BM_OpenRoomPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ChainOf40Switches(benchmark::State& state)
 {
     for (auto _ : state) {
-        const ChainRun run = runChain(*g_session);
+        const ChainRun run = runChain(bench::session());
         if (!run.backInLobby)
             state.SkipWithError("the chain did not unwind to the lobby");
         state.counters["deepest_switch_ms"] = run.deepestSwitchMs;
@@ -170,20 +170,3 @@ void BM_ChainOf40Switches(benchmark::State& state)
 BENCHMARK(BM_ChainOf40Switches)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    gui::testing::Driver driver(testing::withActions(makeProgram(), chain().switches));
-    driver.run([](Session& s) {
-        g_session = &s;
-        s.click(win::kWelcome, "图形按钮4");  // into the lobby
-        benchmark::RunSpecifiedBenchmarks();
-        g_session = nullptr;
-    });
-    benchmark::Shutdown();
-    return 0;
-}

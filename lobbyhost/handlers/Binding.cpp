@@ -16,9 +16,8 @@ namespace {
     throw std::logic_error(std::string(what) + ": window " + id + " control " + std::string(control));
 }
 
-} // namespace
-
-void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, gui::HandlerId handler)
+gui::ControlId bindEvent(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, int event,
+                         gui::HandlerId handler)
 {
     auto w = std::ranges::find(catalogue.windows, window, &gui::WindowDefinition::id);
     if (w == catalogue.windows.end())
@@ -26,9 +25,23 @@ void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_vi
     auto c = std::ranges::find(w->controls, control, &gui::ControlDefinition::name);
     if (c == w->controls.end())
         fail(window, control, "no such control");
-    if (std::ranges::any_of(c->events, [](const gui::EventBinding& b) { return b.event == gui::event::kClicked; }))
-        fail(window, control, "clicked event bound twice");
-    c->events.push_back({gui::event::kClicked, handler});
+    if (std::ranges::any_of(c->events, [event](const gui::EventBinding& b) { return b.event == event; }))
+        fail(window, control, "event bound twice");
+    c->events.push_back({event, handler});
+    return c->id;
+}
+
+} // namespace
+
+void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, gui::HandlerId handler)
+{
+    bindEvent(catalogue, window, control, gui::event::kClicked, handler);
+}
+
+gui::ControlId bindItemSelected(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control,
+                                gui::HandlerId handler)
+{
+    return bindEvent(catalogue, window, control, gui::event::kItemSelected, handler);
 }
 
 } // namespace lobbyhost

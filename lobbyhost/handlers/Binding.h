@@ -12,4 +12,9 @@ namespace lobbyhost {
 // the program's data and must not start silently broken.
 void bindClicked(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control, gui::HandlerId handler);
 
+// The same for the item-selected event (0) of a combo box; returns the
+// control's id.
+gui::ControlId bindItemSelected(gui::Catalogue& catalogue, gui::WindowId window, std::string_view control,
+                                gui::HandlerId handler);
+
 } // namespace lobbyhost

@@ -1,7 +1,9 @@
 #include "Dispatch.h"
 
+#include "GameStart.h"
 #include "HandlerIds.h"
 #include "Navigation.h"
+#include "Selectors.h"
 
 namespace lobbyhost {
 
@@ -22,12 +24,20 @@ void dispatchHandler(gui::Operations& ops, gui::HandlerId id)
     case HandlerFamily::Navigation:
         runEntry(navigationTable(), id, [&ops](const NavigationAction& action) { runNavigation(ops, action); });
         return;
+    case HandlerFamily::Selector:
+        runEntry(selectorTable(), id, [&ops](const SelectorHandler& handler) { runSelector(ops, handler); });
+        return;
+    case HandlerFamily::Recipe:
+        runEntry(gameStartRecipes(), id, [&ops](const GameStartRecipe& recipe) { runGameStart(ops, recipe); });
+        return;
     }
 }
 
 void bindHandlers(gui::Catalogue& catalogue)
 {
     bindNavigation(catalogue);
+    bindSelectors(catalogue);
+    bindGameStart(catalogue);
 }
 
 } // namespace lobbyhost

@@ -10,6 +10,8 @@ namespace lobbyhost {
 
 enum class HandlerFamily : std::uint8_t {
     Navigation = 1,
+    Selector = 2,
+    Recipe = 3,
 };
 
 constexpr gui::HandlerId handlerId(HandlerFamily family, std::size_t index)

@@ -1,8 +1,8 @@
 #pragma once
 // Binds extra navigation actions into a built lobbyhost program, run by the
-// navigation's own routine. Tests and benchmarks use them to reach pages
-// that later handler families open (the selectors' switches between dialogs
-// and rooms, the armory's characters tab) exactly as those handlers will.
+// navigation's own routine. Tests use them to reach pages that no handler of
+// the program opens yet (the armory's characters tab), exactly as that
+// handler will.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -37,13 +37,6 @@ inline gui::Program withActions(gui::Program program, std::vector<NavigationActi
             real(ops, id);
     };
     return program;
-}
-
-// A switch from `page` to `target` made by choosing an item of the page's
-// map selector, as the selectors switch.
-inline NavigationAction selectorSwitch(gui::WindowId page, gui::WindowId target)
-{
-    return {page, "组合框2", NavigationKind::Switch, target};
 }
 
 } // namespace lobbyhost::testing

@@ -39,16 +39,14 @@ void openFirstRoom(Session& s)
 
 TEST(NavigationWalk, ConfirmInTheOldLabDialogOpensTheRoomOfTheSamePair)
 {
-    walk(
-        [](Session& s) {
-            enterLobby(s);
-            s.click(win::kLobby, "图形按钮19");
-            chooseSwitch(s, kDialogTransport);
-            expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogOldLab});
-            s.click(kDialogOldLab, "图形按钮1");
-            expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogOldLab, kRoomLab});
-        },
-        {selectorSwitch(kDialogTransport, kDialogOldLab)});
+    walk([](Session& s) {
+        enterLobby(s);
+        s.click(win::kLobby, "图形按钮19");
+        chooseMode(s, kDialogTransport, 1);
+        expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogOldLab});
+        s.click(kDialogOldLab, "图形按钮1");
+        expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogOldLab, kRoomLab});
+    });
 }
 
 // How a top page is closed by the player.
@@ -58,42 +56,37 @@ class DialogChain : public ::testing::TestWithParam<CloseBy> {};
 
 TEST_P(DialogChain, CancelOrEscapeAfterSeveralSwitchesReturnsToTheLobby)
 {
-    walk(
-        [](Session& s) {
-            enterLobby(s);
-            s.click(win::kLobby, "图形按钮18");
-            chooseSwitch(s, kDialogTransport);
-            chooseSwitch(s, kDialogThunder);
-            expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogThunder, kDialogOldLab});
-            if (GetParam() == CloseBy::Button)
-                s.click(kDialogOldLab, "图形按钮2");
-            else
-                s.pressKey(kDialogOldLab, kEscape);
-            expectTop(s, kInLobby);
-        },
-        {selectorSwitch(kDialogTransport, kDialogThunder), selectorSwitch(kDialogThunder, kDialogOldLab)});
+    walk([](Session& s) {
+        enterLobby(s);
+        s.click(win::kLobby, "图形按钮18");
+        chooseMap(s, kDialogTransport, 1);
+        chooseMode(s, kDialogThunder, 1);
+        expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kDialogThunder, kDialogOldLab});
+        if (GetParam() == CloseBy::Button)
+            s.click(kDialogOldLab, "图形按钮2");
+        else
+            s.pressKey(kDialogOldLab, kEscape);
+        expectTop(s, kInLobby);
+    });
 }
 
 class RoomChain : public ::testing::TestWithParam<CloseBy> {};
 
 TEST_P(RoomChain, BackOrEscapeInARoomReachedThroughThreeSwitchesLandsInTheLobby)
 {
-    walk(
-        [](Session& s) {
-            openFirstRoom(s);
-            chooseSwitch(s, kRoomTransport);
-            chooseSwitch(s, kRoomThunder);
-            chooseSwitch(s, kRoomPersia);
-            expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kRoomTransport, kRoomThunder, kRoomPersia,
-                          kRoomWarehouse});
-            if (GetParam() == CloseBy::Button)
-                s.click(kRoomWarehouse, "图形按钮15");
-            else
-                s.pressKey(kRoomWarehouse, kEscape);
-            expectTop(s, kInLobby);
-        },
-        {selectorSwitch(kRoomTransport, kRoomThunder), selectorSwitch(kRoomThunder, kRoomPersia),
-         selectorSwitch(kRoomPersia, kRoomWarehouse)});
+    walk([](Session& s) {
+        openFirstRoom(s);
+        chooseMap(s, kRoomTransport, 1);
+        chooseMap(s, kRoomThunder, 2);
+        chooseMap(s, kRoomPersia, 3);
+        expectTop(s, {win::kWelcome, win::kLobby, kDialogTransport, kRoomTransport, kRoomThunder, kRoomPersia,
+                      kRoomWarehouse});
+        if (GetParam() == CloseBy::Button)
+            s.click(kRoomWarehouse, "图形按钮15");
+        else
+            s.pressKey(kRoomWarehouse, kEscape);
+        expectTop(s, kInLobby);
+    });
 }
 
 std::string closeByName(const ::testing::TestParamInfo<CloseBy>& p)
@@ -121,23 +114,21 @@ class ArmoryFromRoom : public ::testing::TestWithParam<ArmoryFromRoomCase> {};
 TEST_P(ArmoryFromRoom, ArmoryBackReturnsToTheRoomExceptOnTheSwitchingRoom)
 {
     const ArmoryFromRoomCase c = GetParam();
-    walk(
-        [&c](Session& s) {
-            openFirstRoom(s);
-            if (c.room != kRoomTransport)
-                chooseSwitch(s, kRoomTransport);
-            Stack withArmory = s.loadedWindows();
-            withArmory.push_back(win::kArmory);
-            s.click(c.room, "图形按钮14");
-            expectTop(s, withArmory);
+    walk([&c](Session& s) {
+        openFirstRoom(s);
+        if (c.room != kRoomTransport)
+            chooseMap(s, kRoomTransport, 2);
+        Stack withArmory = s.loadedWindows();
+        withArmory.push_back(win::kArmory);
+        s.click(c.room, "图形按钮14");
+        expectTop(s, withArmory);
 
-            const auto before = s.now();
-            s.click(win::kArmory, "图形按钮15");
-            s.advance(500ms);
-            EXPECT_GE(s.now() - before, 500ms);
-            expectTop(s, c.afterBack);
-        },
-        {selectorSwitch(kRoomTransport, kRoomPersia)});
+        const auto before = s.now();
+        s.click(win::kArmory, "图形按钮15");
+        s.advance(500ms);
+        EXPECT_GE(s.now() - before, 500ms);
+        expectTop(s, c.afterBack);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ArmoryFromRoom,
@@ -204,16 +195,14 @@ TEST(NavigationWalk, LobbyGiftIconOpensTheGiftPageAndItsBackIconCloses)
 
 TEST(NavigationWalk, DesertRoomOpensTheGiftPageByItsOwnGiftIcon)
 {
-    walk(
-        [](Session& s) {
-            openFirstRoom(s);
-            chooseSwitch(s, kRoomTransport);
-            s.click(kRoomDesert, "图形按钮3");
-            EXPECT_EQ(s.activeWindow(), win::kGiftPack);
-            s.click(win::kGiftPack, "图形按钮15");
-            EXPECT_EQ(s.activeWindow(), kRoomDesert);
-        },
-        {selectorSwitch(kRoomTransport, kRoomDesert)});
+    walk([](Session& s) {
+        openFirstRoom(s);
+        chooseMode(s, kRoomTransport, 2);
+        s.click(kRoomDesert, "图形按钮3");
+        EXPECT_EQ(s.activeWindow(), win::kGiftPack);
+        s.click(win::kGiftPack, "图形按钮15");
+        EXPECT_EQ(s.activeWindow(), kRoomDesert);
+    });
 }
 
 TEST(NavigationWalk, ArmoryPageTwoWeaponsTabReturnsToTheArmoryAndItsTopBarCopiesAreInert)

@@ -81,23 +81,21 @@ TEST(StartEnd, ClosingPageByPageEndsOnceTheLobbyCloses)
 
 TEST(StartEnd, EndInTheExitConfirmationEndsWithRoomsDialogsAndTheArmoryOpen)
 {
-    walk(
-        [](Session& s) {
-            enterLobby(s);
-            s.click(win::kLobby, "图形按钮19");
-            chooseSwitch(s, kDialogTransport);
-            s.click(kDialogThunder, "图形按钮1");
-            s.click(kRoomThunder, "图形按钮14");
-            s.click(win::kArmory, "图形按钮16");
-            s.click(win::kSystemMenu, "图形按钮1");
-            EXPECT_EQ(s.loadedWindows(),
-                      (std::vector<gui::WindowId>{win::kWelcome, win::kLobby, kDialogTransport, kDialogThunder,
-                                                  kRoomThunder, win::kArmory, win::kSystemMenu, win::kExitConfirm}));
-            s.click(win::kExitConfirm, "按钮1");
-            EXPECT_TRUE(s.ended());
-            EXPECT_EQ(s.exitCode(), 0);
-        },
-        {selectorSwitch(kDialogTransport, kDialogThunder)});
+    walk([](Session& s) {
+        enterLobby(s);
+        s.click(win::kLobby, "图形按钮19");
+        chooseMap(s, kDialogTransport, 1);
+        s.click(kDialogThunder, "图形按钮1");
+        s.click(kRoomThunder, "图形按钮14");
+        s.click(win::kArmory, "图形按钮16");
+        s.click(win::kSystemMenu, "图形按钮1");
+        EXPECT_EQ(s.loadedWindows(),
+                  (std::vector<gui::WindowId>{win::kWelcome, win::kLobby, kDialogTransport, kDialogThunder,
+                                              kRoomThunder, win::kArmory, win::kSystemMenu, win::kExitConfirm}));
+        s.click(win::kExitConfirm, "按钮1");
+        EXPECT_TRUE(s.ended());
+        EXPECT_EQ(s.exitCode(), 0);
+    });
 }
 
 TEST(StartEnd, EscapeDuringTheEnterServerDelayEndsWithoutTheNotice)

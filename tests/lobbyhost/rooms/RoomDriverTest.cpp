@@ -16,7 +16,7 @@ namespace {
 using gui::testing::Session;
 
 // Runs lobbyhost with `page` as its start window, so the page is reached
-// without the selector handlers that switch between pages.
+// without walking to it through the lobby and the selectors.
 void showPage(gui::WindowId page, const std::function<void(Session&)>& script)
 {
     gui::Program program = makeProgram();
