@@ -1,6 +1,9 @@
 #include "Dispatch.h"
 
+#include "ArmoryGiftActions.h"
+#include "ConverterLaunch.h"
 #include "HandlerIds.h"
+#include "LuckyDraw.h"
 #include "Navigation.h"
 
 namespace lobbyhost {
@@ -22,12 +25,25 @@ void dispatchHandler(gui::Operations& ops, gui::HandlerId id)
     case HandlerFamily::Navigation:
         runEntry(navigationTable(), id, [&ops](const NavigationAction& action) { runNavigation(ops, action); });
         return;
+    case HandlerFamily::ConverterLaunch:
+        runEntry(converterLaunchTable(), id, [&ops](const ConverterLaunchEntry& e) { runConverterLaunch(ops, e); });
+        return;
+    case HandlerFamily::ArmoryGiftActions:
+        runEntry(armoryGiftActionTable(), id, [&ops](const NavigationAction& action) { runNavigation(ops, action); });
+        return;
+    case HandlerFamily::LuckyDraw:
+        if (tableIndexOf(id) == 0)
+            runLuckyDraw(ops);
+        return;
     }
 }
 
 void bindHandlers(gui::Catalogue& catalogue)
 {
     bindNavigation(catalogue);
+    bindConverterLaunches(catalogue);
+    bindArmoryGiftActions(catalogue);
+    bindLuckyDraw(catalogue);
 }
 
 } // namespace lobbyhost

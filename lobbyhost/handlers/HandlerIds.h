@@ -10,6 +10,9 @@ namespace lobbyhost {
 
 enum class HandlerFamily : std::uint8_t {
     Navigation = 1,
+    ConverterLaunch = 4,
+    ArmoryGiftActions = 5,
+    LuckyDraw = 6,
 };
 
 constexpr gui::HandlerId handlerId(HandlerFamily family, std::size_t index)
