@@ -33,12 +33,13 @@ constexpr std::array kCharacterSlots{
                   "\\Vessra.exe"},
 };
 
-// Four bands, a left and a right series in each.
+// Four bands, a left and a right series in each. The second band's rows
+// start two pixels lower than the grid's 190, clear of the 狙击 label's foot.
 constexpr std::array kMenuSeries{
     MenuSeries{"标签1", "——M4系列", {8, 8, 88, 24}, 8, 37},
     MenuSeries{"标签2", "——AK系列", {313, 8, 88, 24}, 312, 37},
-    MenuSeries{"标签3", "——手枪系列", {8, 162, 104, 24}, 8, 190},
-    MenuSeries{"标签4", "——狙击系列", {310, 167, 104, 24}, 312, 190},
+    MenuSeries{"标签3", "——手枪系列", {8, 162, 104, 24}, 8, 192},
+    MenuSeries{"标签4", "——狙击系列", {310, 167, 104, 24}, 312, 192},
     MenuSeries{"标签5", "——机枪系列", {0, 288, 104, 24}, 8, 318},
     MenuSeries{"标签6", "——手雷系列", {304, 288, 104, 24}, 312, 318},
     MenuSeries{"标签7", "——部分近身系列", {8, 416, 136, 24}, 8, 441},

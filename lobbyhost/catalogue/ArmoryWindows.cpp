@@ -24,15 +24,22 @@ void appendArmoryTopBar(ControlList& list)
     list.add(backIcon({649, 10, 35, 39}));
 }
 
+// Every item's use button: the same size and pictures on both pages.
+ControlSpec useButton(std::string_view name, int left, int top, std::string parent = {})
+{
+    return {.name = std::string(name),
+            .rect = {left, top, 71, 26},
+            .props = gui::PicBtnProps{"armory_use_n.jpg", "armory_use_h.jpg", {}, {}},
+            .cursor = Cursor::Hand,
+            .parent = std::move(parent)};
+}
+
 // The ten use buttons over the item slots of the background, and the picture
 // of the one item the background lacks (its slot is empty in the art).
 void appendWeaponSlots(ControlList& list, gui::AssetName lastItemPicture)
 {
     for (const armory::WeaponSlot& slot : armory::weaponSlots())
-        list.add({.name = std::string(slot.control),
-                  .rect = {slot.left, slot.top, 71, 26},
-                  .props = gui::PicBtnProps{"armory_use_n.jpg", "armory_use_h.jpg", {}, {}},
-                  .cursor = Cursor::Hand});
+        list.add(useButton(slot.control, slot.left, slot.top));
     list.add({.name = "图片框4",
               .rect = {532, 510, 120, 58},
               .props = gui::PicBoxProps{std::move(lastItemPicture), gui::PictureMode::NaturalTopLeft}});
@@ -52,11 +59,7 @@ ControlSpec moreWeaponsButton(int left)
 void appendCharacterSlot(ControlList& list, const armory::CharacterSlot& slot)
 {
     const std::string box(slot.box);
-    list.add({.name = std::string(slot.useButton),
-              .rect = {slot.useLeft, slot.useTop, 71, 26},
-              .props = gui::PicBtnProps{"armory_use_n.jpg", "armory_use_h.jpg", {}, {}},
-              .cursor = Cursor::Hand,
-              .parent = box});
+    list.add(useButton(slot.useButton, slot.useLeft, slot.useTop, box));
     list.add({.name = std::string(slot.nameLabel),
               .rect = slot.namePlace,
               .props = style::text(std::string(slot.name), style::kSong12Bold, style::kWhite),
