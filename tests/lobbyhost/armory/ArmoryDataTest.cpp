@@ -181,6 +181,54 @@ TEST(ArmoryData, UnboundSlotAndHiddenCopiesHaveNoHandler)
         EXPECT_TRUE(program().find(win::kArmoryPage2)->findControl(copy)->events.empty()) << copy;
 }
 
+// A launch as a sequence of operations: the pause that follows a started
+// converter blocks the program (SleepMs), and a failed start shows a box
+// instead of pausing and claiming success.
+class LaunchOperations : public RecordingOperations {
+public:
+    explicit LaunchOperations(bool starts) : starts_(starts) {}
+    std::vector<std::string> commandLines;
+    std::vector<std::pair<std::string, std::string>> boxes;
+
+    std::string GetRunDirectory() const override { return "C:\\Orvell 单机版"; }
+    bool RunProgram(std::string_view commandLine, bool wait, int showMode) override
+    {
+        EXPECT_FALSE(wait);
+        EXPECT_EQ(showMode, 2);
+        commandLines.emplace_back(commandLine);
+        return starts_;
+    }
+    int ShowMessageBox(const gui::Value& value, int style, std::string_view caption) override
+    {
+        EXPECT_EQ(style, 0);
+        boxes.emplace_back(std::get<std::string>(value), caption);
+        return gui::msgbox::kOk;
+    }
+
+private:
+    bool starts_;
+};
+
+TEST(ArmoryData, LaunchStartsTheQuotedProgramThenBlocksHalfASecondBeforeTheNotice)
+{
+    const ConverterLaunchEntry& knife = converterLaunchTable()[0];
+    ASSERT_EQ(knife.control, "图形按钮1");
+
+    LaunchOperations started(true);
+    runConverterLaunch(started, knife);
+    EXPECT_EQ(started.commandLines, std::vector<std::string>{"\"C:\\Orvell 单机版\\小刀转换.exe\""});
+    EXPECT_EQ(started.calls, (std::vector<Call>{{"SleepMs", 500},
+                                                {"LoadWindow", win::kConvertDoneNotice, 0x06010278, true}}));
+    EXPECT_TRUE(started.boxes.empty());
+
+    LaunchOperations missing(false);
+    runConverterLaunch(missing, knife);
+    EXPECT_EQ(missing.commandLines, started.commandLines);
+    EXPECT_TRUE(missing.calls.empty()) << "no pause and no notice after a failed start";
+    EXPECT_EQ(missing.boxes, (std::vector<std::pair<std::string, std::string>>{
+                                 {"转换程序启动失败：小刀转换.exe", "信息："}}));
+}
+
 struct ActionCase {
     gui::WindowId window;
     const char* control;
