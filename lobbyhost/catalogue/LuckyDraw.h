@@ -14,7 +14,7 @@ struct Prize {
     std::string_view text;
 };
 
-// Prize k (1 to 5) is prizes()[k - 1].
+// Prize k (1 to 5) is kPrizes[k - 1].
 inline constexpr std::array<Prize, 5> kPrizes{{
     {"prize_1.jpg", "OrvellZand单机版提醒您：恭喜你抽中的是：黄金AK"},
     {"prize_2.jpg", "OrvellZand单机版提醒您：恭喜你抽中的是：黄金M4"},

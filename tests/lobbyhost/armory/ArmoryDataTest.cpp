@@ -1,5 +1,5 @@
 // The armory's and the gift page's windows and handlers as data: each
-// control where the description puts it, each launch control bound to its
+// control where the design puts it, each launch control bound to its
 // converter, and the exact operations of the handlers that are not launches.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "PartContents.h"
+#include "DesignedContents.h"
 #include "lobbyhost/Program.h"
 #include "lobbyhost/catalogue/Ids.h"
 #include "lobbyhost/catalogue/LuckyDraw.h"
@@ -40,12 +40,12 @@ std::string where(gui::WindowId window, std::string_view control)
     return std::string(id) + " " + std::string(control);
 }
 
-TEST(ArmoryData, EachDescribedWindowHoldsExactlyTheDescribedControls)
+TEST(ArmoryData, EachDesignedWindowHoldsExactlyItsDesignedControls)
 {
     std::map<gui::WindowId, std::set<std::string>> expected;
     for (const ExpectedControl& c : testing::expectedContents())
-        EXPECT_TRUE(expected[c.window].emplace(c.name).second) << "described twice: " << where(c.window, c.name);
-    for (gui::WindowId id : testing::describedWindows()) {
+        EXPECT_TRUE(expected[c.window].emplace(c.name).second) << "listed twice: " << where(c.window, c.name);
+    for (gui::WindowId id : testing::designedWindows()) {
         const gui::WindowDefinition* window = program().find(id);
         ASSERT_NE(window, nullptr);
         std::set<std::string> stored;
@@ -110,7 +110,7 @@ TEST(ArmoryData, ConverterMenuButtonsHaveTheirFontsCursorsAndTabStops)
     }
 }
 
-TEST(ArmoryData, LabelsAndButtonsOfTheNoticeAndTheGiftWindowsLookAsDescribed)
+TEST(ArmoryData, LabelsAndButtonsOfTheNoticeAndTheGiftWindowsLookAsDesigned)
 {
     const auto& done = std::get<gui::LabelProps>(program().find(win::kConvertDoneNotice)->findControl("标签1")->props);
     EXPECT_EQ(done.textColour, gui::kWhite);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ArmoryDriver.h"
-#include "PartContents.h"
+#include "DesignedContents.h"
 #include "gui/runtime/Operations.h"
 #include "lobbyhost/catalogue/Windows.h"
 

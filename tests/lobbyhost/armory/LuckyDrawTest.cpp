@@ -33,7 +33,7 @@ const std::array<const char*, 5> kPrizeTexts{
 const std::array<const char*, 5> kPrizePictures{"prize_1.jpg", "prize_2.jpg", "prize_3.jpg", "prize_4.jpg",
                                                 "prize_5.jpg"};
 
-// The draw's rule, written out from its description: the C runtime's
+// The draw's rule, written out on its own: the C runtime's
 // sequence (state from 1, state * 214013 + 2531011, bits 16-30) taken into
 // 1..5, one draw for each prize k = 1..5; the highest k that hit is shown.
 class DrawRule {

@@ -1,6 +1,6 @@
 // Every one of the 87 windows, loaded by the runtime, shows every control of
 // its definition at its place with its size and text; the armory's and the
-// gift page's windows show exactly what their description lists.
+// gift page's windows show exactly the controls designed for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "ArmoryDriver.h"
-#include "PartContents.h"
+#include "DesignedContents.h"
 #include "gui/runtime/Operations.h"
 #include "lobbyhost/Program.h"
 #include "lobbyhost/catalogue/Windows.h"
@@ -45,7 +45,7 @@ void expectShownAsStored(const Session& s, const gui::WindowDefinition& window)
     }
 }
 
-void expectShownAsDescribed(const Session& s, gui::WindowId window)
+void expectShownAsDesigned(const Session& s, gui::WindowId window)
 {
     for (const ExpectedControl& e : expectedContents()) {
         if (e.window != window)
@@ -68,7 +68,7 @@ TEST(WindowContents, EveryWindowShowsItsControlsAtTheirPlacesWithTheirTexts)
     const gui::Program program = withWindowOpener(makeProgram(), target);
     const gui::Catalogue catalogue = program.catalogue;
     ASSERT_EQ(catalogue.windows.size(), 87u);
-    const auto described = describedWindows();
+    const auto designed = designedWindows();
 
     gui::testing::Driver(program).run([&](Session& s) {
         int shown = 0;
@@ -80,8 +80,8 @@ TEST(WindowContents, EveryWindowShowsItsControlsAtTheirPlacesWithTheirTexts)
                 ASSERT_EQ(s.activeWindow(), window.id);
             }
             expectShownAsStored(s, window);
-            if (std::ranges::find(described, window.id) != described.end())
-                expectShownAsDescribed(s, window.id);
+            if (std::ranges::find(designed, window.id) != designed.end())
+                expectShownAsDesigned(s, window.id);
             ++shown;
             if (window.id != win::kWelcome) {
                 s.pressKey(window.id, kEscapeKey);

@@ -1,7 +1,7 @@
 #pragma once
-// The armory's and the gift page's windows as the product's description
-// gives them, written down here independently of the catalogue so the tests
-// compare the program against the description, not against itself.
+// The armory's and the gift page's windows as designed, written down here
+// independently of the catalogue so the tests compare the program against
+// the design, not against itself.
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,7 +26,7 @@ struct ExpectedControl {
 const std::vector<ExpectedControl>& expectedContents();
 
 // The windows expectedContents() covers.
-std::span<const gui::WindowId> describedWindows();
+std::span<const gui::WindowId> designedWindows();
 
 struct ExpectedLaunch {
     gui::WindowId window;

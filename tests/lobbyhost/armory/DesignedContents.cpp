@@ -1,4 +1,4 @@
-#include "PartContents.h"
+#include "DesignedContents.h"
 
 #include <array>
 #include <map>
@@ -230,7 +230,7 @@ const std::vector<ExpectedControl>& expectedContents()
     return contents;
 }
 
-std::span<const gui::WindowId> describedWindows() { return kWindows; }
+std::span<const gui::WindowId> designedWindows() { return kWindows; }
 
 const std::vector<ExpectedLaunch>& expectedLaunches()
 {
