@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gui/runtime/ConverterLaunch.h"
+
 namespace armoryswap {
 namespace {
 
@@ -66,6 +68,6 @@ constexpr std::array<ConverterEntry, 50> kConverters{{
 
 std::span<const ConverterEntry> converterTable() { return kConverters; }
 
-std::string_view programFileName(const ConverterEntry& entry) { return entry.program.substr(1); }
+std::string_view programFileName(const ConverterEntry& entry) { return gui::converterFileName(entry.program); }
 
 } // namespace armoryswap

@@ -1,8 +1,8 @@
 #include "Handlers.h"
 
-#include "ConverterLaunch.h"
 #include "armoryswap/catalogue/ConverterTable.h"
 #include "armoryswap/catalogue/Ids.h"
+#include "gui/runtime/ConverterLaunch.h"
 
 namespace armoryswap {
 
@@ -13,7 +13,7 @@ void dispatch(gui::Operations& ops, gui::HandlerId id)
     switch (family) {
     case handler::kConverterLaunchFamily:
         if (const auto table = converterTable(); index < table.size())
-            converterLaunch(ops, table[index]);
+            gui::launchConverter(ops, table[index].program, kConvertDoneWindow);
         break;
     case handler::kExitMenu:
         ops.UnloadWindow(kConverterMenuWindow);

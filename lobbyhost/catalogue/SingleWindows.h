@@ -15,15 +15,15 @@ gui::WindowDefinition exitConfirm();
 gui::WindowDefinition lobbyWindow();
 gui::WindowDefinition lobbyNotice();
 
-// ArmoryWindows.cpp: the frames and top bars; the weapon and character
-// items and the converter buttons belong to the converter launches.
+// ArmoryWindows.cpp: the armory pages, laid out from the armory tables
+// (ArmoryTables.h), the converter menu and the done notice.
 gui::WindowDefinition armoryWindow();
 gui::WindowDefinition armoryPage2();
 gui::WindowDefinition converterMenu();
 gui::WindowDefinition convertDoneNotice();
 
-// GiftWindows.cpp: the gift page's picture and top bar; the draw button,
-// its labels and the lucky-draw contents belong to the lucky draw.
+// GiftWindows.cpp: the gift page and the lucky-draw window (LuckyDraw.h
+// names the controls a draw writes).
 gui::WindowDefinition giftPackWindow();
 gui::WindowDefinition luckyDrawWindow();
 

@@ -1,7 +1,10 @@
 #include "Dispatch.h"
 
+#include "ArmoryGiftActions.h"
+#include "ConverterLaunch.h"
 #include "GameStart.h"
 #include "HandlerIds.h"
+#include "LuckyDraw.h"
 #include "Navigation.h"
 #include "Selectors.h"
 
@@ -30,6 +33,16 @@ void dispatchHandler(gui::Operations& ops, gui::HandlerId id)
     case HandlerFamily::Recipe:
         runEntry(gameStartRecipes(), id, [&ops](const GameStartRecipe& recipe) { runGameStart(ops, recipe); });
         return;
+    case HandlerFamily::ConverterLaunch:
+        runEntry(converterLaunchTable(), id, [&ops](const ConverterLaunchEntry& e) { runConverterLaunch(ops, e); });
+        return;
+    case HandlerFamily::ArmoryGiftActions:
+        runEntry(armoryGiftActionTable(), id, [&ops](const NavigationAction& action) { runNavigation(ops, action); });
+        return;
+    case HandlerFamily::LuckyDraw:
+        if (tableIndexOf(id) == 0)
+            runLuckyDraw(ops);
+        return;
     }
 }
 
@@ -38,6 +51,9 @@ void bindHandlers(gui::Catalogue& catalogue)
     bindNavigation(catalogue);
     bindSelectors(catalogue);
     bindGameStart(catalogue);
+    bindConverterLaunches(catalogue);
+    bindArmoryGiftActions(catalogue);
+    bindLuckyDraw(catalogue);
 }
 
 } // namespace lobbyhost

@@ -12,6 +12,9 @@ enum class HandlerFamily : std::uint8_t {
     Navigation = 1,
     Selector = 2,
     Recipe = 3,
+    ConverterLaunch = 4,
+    ArmoryGiftActions = 5,
+    LuckyDraw = 6,
 };
 
 constexpr gui::HandlerId handlerId(HandlerFamily family, std::size_t index)

@@ -118,6 +118,10 @@ void runNavigation(gui::Operations& ops, const NavigationAction& action)
         ops.SleepMs(action.delayMs);
         ops.UnloadWindow(own);
         break;
+    case K::FrozenOpen:
+        ops.SleepMs(action.delayMs);
+        ops.LoadWindow(target, std::nullopt, true);
+        break;
     case K::End:
         ops.EndProgram(0);
         break;

@@ -18,6 +18,7 @@ enum class NavigationKind {
     Close,         // UnloadWindow(own window)
     DelayedOpen,   // DelayMs(delay); LoadWindow(target, modal)
     DelayedClose,  // SleepMs(delay); UnloadWindow(own window)
+    FrozenOpen,    // SleepMs(delay); LoadWindow(target, modal)
     End,           // EndProgram(0)
 };
 
@@ -25,8 +26,8 @@ struct NavigationAction {
     gui::WindowId window;      // the window that holds the button: the "own window"
     std::string_view control;  // the button; its clicked event runs the action
     NavigationKind kind;
-    gui::WindowId target = 0;  // Open, Switch, DelayedOpen
-    int delayMs = 0;           // DelayedOpen, DelayedClose
+    gui::WindowId target = 0;  // Open, Switch, DelayedOpen, FrozenOpen
+    int delayMs = 0;           // DelayedOpen, DelayedClose, FrozenOpen
 };
 
 // The whole table: the single windows' buttons, then the room pages' top

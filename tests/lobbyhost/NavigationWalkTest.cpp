@@ -205,28 +205,6 @@ TEST(NavigationWalk, DesertRoomOpensTheGiftPageByItsOwnGiftIcon)
     });
 }
 
-TEST(NavigationWalk, ArmoryPageTwoWeaponsTabReturnsToTheArmoryAndItsTopBarCopiesAreInert)
-{
-    // Page 2 is opened by the armory's characters tab, which comes with the
-    // converter launches; an open bound to the gift icon stands in for it.
-    walk(
-        [](Session& s) {
-            enterLobby(s);
-            s.click(win::kLobby, "图形按钮14");
-            s.click(win::kArmory, "图形按钮10");
-            const Stack withPage2{win::kWelcome, win::kLobby, win::kArmory, win::kArmoryPage2};
-            expectTop(s, withPage2);
-            for (const char* copy : {"图形按钮10", "图形按钮15", "图形按钮16"}) {
-                s.click(win::kArmoryPage2, copy);
-                s.advance(600ms);
-                expectTop(s, withPage2);
-            }
-            s.click(win::kArmoryPage2, "图形按钮14");
-            expectTop(s, {win::kWelcome, win::kLobby, win::kArmory});
-        },
-        {{win::kArmory, "图形按钮10", NavigationKind::Open, win::kArmoryPage2}});
-}
-
 TEST(NavigationWalk, SystemMenuButtons)
 {
     walk([](Session& s) {

@@ -8,9 +8,9 @@
 
 namespace lobbyhost::testing {
 
-void walk(const std::function<void(Session&)>& script, std::vector<NavigationAction> extra)
+void walk(const std::function<void(Session&)>& script)
 {
-    gui::testing::Driver driver(withActions(makeProgram(), std::move(extra)));
+    gui::testing::Driver driver(makeProgram());
     driver.run(script);
 }
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "ExtraActions.h"
 #include "gui/testing/Driver.h"
 
 namespace lobbyhost::testing {
@@ -16,8 +15,7 @@ using gui::testing::Session;
 
 inline constexpr int kEscape = 0x01000000;  // Qt::Key_Escape
 
-// `extra` stands in for handlers that the program does not have yet (ExtraActions.h).
-void walk(const std::function<void(Session&)>& script, std::vector<NavigationAction> extra = {});
+void walk(const std::function<void(Session&)>& script);
 
 // The same with the program's run directory (and current directory) there.
 void walkIn(const std::filesystem::path& runDirectory, const std::function<void(Session&)>& script);
