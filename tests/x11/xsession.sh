@@ -264,11 +264,23 @@ xsession_user_time() {
   xprop -id "${holder:-$window}" -notype _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.* = //p'
 }
 
+# Moves the pointer to client coordinates of a window and waits until it is
+# there. (xdotool's own --sync waits for a motion, which never comes when the
+# pointer already is at that place.)
+xsession_point() {
+  local x y w h
+  read -r x y w h <<< "$(xgeometry "$1")"
+  [ -n "$h" ] || xfail "window $1 is gone"
+  x=$((x + $2)) y=$((y + $3))
+  xdotool mousemove "$x" "$y"
+  xsession_until sh -c "xdotool getmouselocation | grep -q '^x:$x y:$y '" \
+    || xfail "the pointer does not move to $x,$y"
+}
+
 xclick() {
   local window=$1 before tries=$((XSESSION_WAIT_S * 20))
   before=$(xsession_user_time "$window")
-  xdotool mousemove --sync --window "$window" "$2" "$3" 2>/dev/null \
-    || xfail "the pointer cannot be moved over window $window"
+  xsession_point "$window" "$2" "$3"
   xdotool click 1
   while xwindow_visible "$window" && [ "$(xsession_user_time "$window")" = "$before" ]; do
     tries=$((tries - 1))
