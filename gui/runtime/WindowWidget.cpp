@@ -190,6 +190,11 @@ bool WindowWidget::event(QEvent* event)
             runtime_.windowActivated(*state);
         break;
     case QEvent::Show:
+        // A window disabled while hidden gets its native window only now.
+        if (QWindow* window = windowHandle())
+            window->setFlag(Qt::WindowDoesNotAcceptFocus, !windowEnabled_);
+        fitToFrame();
+        break;
     case QEvent::Move:  // framing moves the client area
         fitToFrame();
         break;

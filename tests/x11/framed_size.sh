@@ -11,6 +11,9 @@ xsession_start openbox
 cd "$xsession_dir"
 xsession_spawn "$program"
 menu=$(xwindow_wait "$XSESSION_PID")
-size=$(xframe_size "$menu")
-[ "$size" = "311 468" ] || xfail "the menu is $size outside, not 311 468"
+# The program fits its client area to the frame once the window manager
+# has reported it: wait for that (on a loaded machine it may come late).
+stored_size() { [ "$(xframe_size "$menu")" = "311 468" ]; }
+xsession_until stored_size \
+  || xfail "the menu is $(xframe_size "$menu") outside, not 311 468"
 xpass "framed window size"

@@ -52,6 +52,14 @@
 #                              rectangle (frame included, when there is one)
 #   xsame_window <a> <b>       true when two ids name the same window
 #   xpass / xfail <message>    end the test
+# Internal
+#   xsession_until <cmd...>    run a command until it succeeds (bounded)
+#   xsession_xwininfo <args>   xwininfo, repeated when a window vanished
+#                              while it looked
+#   xsession_user_time <window> the time of the last press the program saw
+#   xsession_point <window> <x> <y>  move the pointer there and wait for it
+#   xsession_toplevel <window> the root's child that holds the window
+#   xwindow_visible <window>   true while the window is mapped and viewable
 
 xsession_pids=()
 xsession_dir=$(mktemp -d)
