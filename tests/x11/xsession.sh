@@ -38,6 +38,12 @@
 #                              returns once the program has received it (or
 #                              closed the window), so what the program does
 #                              on a press has been sent to the X server
+#                              (the toolkit records each press it reads on
+#                              the window: _NET_WM_USER_TIME)
+#   xclick_through <window> <x> <y>
+#                              the same click without waiting for <window>
+#                              to receive it: for a click meant to pass
+#                              through a see-through part to what lies below
 #   xkey <window> <key...>     press keys (xdotool names: Escape, Return, ...);
 #                              they go to the window holding the focus, which
 #                              the caller expects to be <window>
@@ -295,6 +301,11 @@ xclick() {
     [ "$tries" -gt 0 ] || xfail "window $window did not receive the click at $2,$3 (covered?)"
     sleep 0.05
   done
+}
+
+xclick_through() {
+  xsession_point "$1" "$2" "$3"
+  xdotool click 1
 }
 
 xkey() {
