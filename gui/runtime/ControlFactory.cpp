@@ -10,6 +10,7 @@
 
 #include "gui/runtime/Runtime.h"
 #include "gui/runtime/WindowWidget.h"
+#include "gui/widgets/ComboRows.h"
 #include "gui/widgets/PicButton.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/TextLabel.h"
@@ -150,7 +151,8 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 label->setText(QString::fromStdString(p.caption));
                 label->setFont(toQFont(p.font));
                 label->setTextColour(toQColor(p.textColour));
-                label->setLayout(toAlignment(p.align), p.wordWrap);
+                // A transparent label's wrapped caption runs from the top.
+                label->setLayout(toAlignment(p.align) | (p.wordWrap ? Qt::AlignTop : Qt::AlignVCenter), p.wordWrap);
                 QObject::connect(label, &widgets::TextLabel::leftButtonDown, label, pressRaiser);
                 return label;
             },
@@ -160,7 +162,7 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 label->setFont(toQFont(p.font));
                 label->setTextColour(toQColor(p.textColour));
                 label->setBackground(toQColor(p.backColour));
-                label->setLayout(toAlignment(p.align), p.wordWrap);
+                label->setLayout(toAlignment(p.align) | Qt::AlignVCenter, p.wordWrap);  // wrapped or not
                 return label;
             },
             [&](const PicBoxProps& p) -> QWidget* {
@@ -189,6 +191,7 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 for (const std::string& item : p.items)
                     combo->addItem(QString::fromStdString(item));
                 combo->setCurrentIndex(p.initialSelection >= 0 && p.initialSelection < combo->count() ? p.initialSelection : -1);
+                widgets::ComboRows::addExtraHeight(*combo, p.extraRowHeight);
                 const int rowHeight = std::max(1, combo->fontMetrics().height() + p.extraRowHeight);
                 combo->setMaxVisibleItems(std::max(combo->maxVisibleItems(), (kMinimumListHeight + rowHeight - 1) / rowHeight));
                 combo->view()->window()->setMinimumHeight(kMinimumListHeight);  // also with few items

@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 
 #include <set>
 
 #include "gui/runtime/ControlFactory.h"
+#include "gui/runtime/InputGate.h"
 #include "gui/runtime/NativeWindow.h"
 #include "gui/runtime/SoundPlayer.h"
 #include "gui/runtime/WindowDrag.h"
@@ -30,7 +32,8 @@ Runtime::Runtime(Program program, RuntimeOptions options)
       pictures_(program_.name),
       sound_(std::make_unique<SoundPlayer>(options_.audioOutput)),
       drag_(std::make_unique<WindowDrag>()),
-      context_(std::make_unique<QObject>())
+      context_(std::make_unique<QObject>()),
+      inputGate_(std::make_unique<InputGate>())
 {
     installFontSubstitutions();
 }
@@ -101,7 +104,7 @@ std::shared_ptr<WindowState> Runtime::findLoaded(WindowId id) const
 std::shared_ptr<WindowState> Runtime::activeWindow() const
 {
     const auto usable = [](const std::shared_ptr<WindowState>& s) {
-        return s && !s->destroyed && s->widget && s->widget->isEnabled() && s->widget->isVisible();
+        return s && !s->destroyed && s->widget && s->widget->windowEnabled() && s->widget->isVisible();
     };
     for (auto it = activation_.rbegin(); it != activation_.rend(); ++it)
         if (auto s = it->lock(); usable(s))
@@ -135,7 +138,9 @@ bool Runtime::LoadWindow(WindowRef ref, std::optional<WindowRef> owner, bool mod
     auto state = build(*def);
     if (ending_ || state->destroyed)  // the created handler may close it or end the program
         return true;
-    QWidget* widget = state->widget;
+    WindowWidget* widget = state->widget;
+    if (modal)
+        stayAbove(*widget, activeWindow());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     widget->move(screen.left() + (screen.width() - def->width) / 2, screen.top() + (screen.height() - def->height) / 2);
     widget->show();
@@ -180,7 +185,7 @@ void Runtime::bringToFront(WindowState& window)
         return;
     }
     // A window under a modal one hands the activation on to the enabled window above it.
-    auto target = widget->isEnabled() ? nullptr : activeWindow();
+    auto target = widget->windowEnabled() ? nullptr : activeWindow();
     WindowWidget* front = target ? target->widget.data() : widget;
     if (front) {
         front->raise();
@@ -188,13 +193,27 @@ void Runtime::bringToFront(WindowState& window)
     }
 }
 
+// A modal window is transient for the window it was opened over, so a
+// window manager keeps it above that window (and what lies under it), also
+// when the user clicks the window beneath. Set before the window is mapped:
+// the window system reads the link then.
+void Runtime::stayAbove(WindowWidget& modal, const std::shared_ptr<WindowState>& opener)
+{
+    if (!opener || !opener->widget)
+        return;
+    modal.setWindowFlag(Qt::Dialog);  // the toolkit links only dialogs to their parent window
+    modal.winId();                    // the native window, to link
+    opener->widget->winId();
+    modal.windowHandle()->setTransientParent(opener->widget->windowHandle());
+}
+
 void Runtime::disableOthers(WindowState& window)
 {
     for (const auto& other : loaded_) {
         if (other.get() == &window || other->destroyed || !other->widget)
             continue;
-        window.disabledWindows.emplace_back(other, other->widget->isEnabled());
-        other->widget->setEnabled(false);
+        window.disabledWindows.emplace_back(other, other->widget->windowEnabled());
+        other->widget->setWindowEnabled(false);
     }
 }
 
@@ -202,7 +221,7 @@ void Runtime::restoreDisabled(WindowState& window)
 {
     for (auto it = window.disabledWindows.rbegin(); it != window.disabledWindows.rend(); ++it)
         if (auto other = it->first.lock(); other && !other->destroyed && other->widget)
-            other->widget->setEnabled(it->second);
+            other->widget->setWindowEnabled(it->second);
     window.disabledWindows.clear();
 }
 
@@ -341,6 +360,14 @@ void Runtime::raise(const std::shared_ptr<WindowState>& window, const ControlDef
 
 void Runtime::windowActivated(WindowState& window)
 {
+    if (window.widget && !window.widget->windowEnabled()) {
+        // A disabled window hands the activation on to the modal window above it.
+        if (auto front = activeWindow(); front && front->widget) {
+            front->widget->raise();
+            front->widget->activateWindow();
+        }
+        return;
+    }
     std::erase_if(activation_, [&window](const std::weak_ptr<WindowState>& w) {
         auto s = w.lock();
         return !s || s.get() == &window;

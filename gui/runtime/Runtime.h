@@ -24,7 +24,9 @@ class QMessageBox;
 
 namespace gui {
 
+class InputGate;
 class SoundPlayer;
+class WindowWidget;
 class WindowDrag;
 struct ControlInstance;
 
@@ -114,6 +116,7 @@ public:
 private:
     std::shared_ptr<WindowState> build(const WindowDefinition& def);
     void bringToFront(WindowState& window);
+    void stayAbove(WindowWidget& modal, const std::shared_ptr<WindowState>& opener);
     void disableOthers(WindowState& window);
     void restoreDisabled(WindowState& window);
     enum class AfterDestroy { MayEnd, Replaced };
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<WindowDrag> drag_;
     std::unique_ptr<QObject> context_;  // receiver of posted requests; dropping it drops them
+    std::unique_ptr<InputGate> inputGate_;
 
     std::vector<std::shared_ptr<WindowState>> loaded_;
     std::vector<std::shared_ptr<WindowState>> dying_;      // destroyed, widget not yet deleted

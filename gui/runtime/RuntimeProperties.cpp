@@ -79,7 +79,7 @@ Value Runtime::ReadProperty(WindowRef ref, int index)
     switch (index) {
     case prop::kTag: return state->tag;
     case prop::kVisible: return w->isVisible();
-    case prop::kDisabled: return !w->isEnabled();
+    case prop::kDisabled: return !w->windowEnabled();
     case prop::kCaption: return w->windowTitle().toStdString();
     case prop::kPositionState: return w->isMinimized() ? 2 : w->isMaximized() ? 3 : 0;
     default: return 0;
@@ -103,7 +103,7 @@ void Runtime::WriteProperty(WindowRef ref, int index, const Value& value)
         if (state->colourKey)
             applyColourKey(*state);
         break;
-    case prop::kDisabled: w->setEnabled(!asBool(value)); break;
+    case prop::kDisabled: w->setWindowEnabled(!asBool(value)); break;
     case prop::kCaption: w->setWindowTitle(asQString(value)); break;
     case prop::kPositionState:
         switch (asInt(value)) {
@@ -134,7 +134,8 @@ Value Runtime::ReadProperty(ControlRef ref, int index)
     switch (index) {
     case prop::kTag: return c->tag;
     case prop::kVisible: return w ? !w->isHidden() : c->def->visible;
-    case prop::kDisabled: return w ? !w->isEnabled() : c->def->disabled;
+    // The control's own flag: a disabled window or picture box around it does not count.
+    case prop::kDisabled: return w ? w->testAttribute(Qt::WA_ForceDisabled) : c->def->disabled;
     default: break;
     }
     if (index == prop::kCaption) {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include "gui/runtime/ControlFactory.h"
 #include "gui/runtime/Runtime.h"
@@ -41,7 +42,33 @@ QSize WindowWidget::clientSize() const
 {
     if (def_.border == BorderStyle::None)
         return outerSize();
-    return QSize(std::max(0, def_.width - 2 * kFrameWidth), std::max(0, def_.height - 2 * kFrameWidth - kCaptionHeight));
+    const QMargins frame = frame_.isNull() ? QMargins(kFrameWidth, kFrameWidth + kCaptionHeight, kFrameWidth, kFrameWidth)
+                                           : frame_;
+    return QSize(std::max(0, def_.width - frame.left() - frame.right()),
+                 std::max(0, def_.height - frame.top() - frame.bottom()));
+}
+
+// The window manager frames a window when it maps it, and reports the
+// frame's extents then: the client area shrinks or grows so that the outer
+// size stays the stored one (the frame keeps its place).
+void WindowWidget::fitToFrame()
+{
+    if (def_.border == BorderStyle::None || !windowHandle() || !isVisible())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame == frame_)
+        return;
+    frame_ = frame;
+    setFixedSize(clientSize());
+}
+
+void WindowWidget::setWindowEnabled(bool enabled)
+{
+    windowEnabled_ = enabled;
+    // Refused focus keeps a click from handing the keyboard to this window,
+    // also where a window manager gives the focus on a click.
+    if (QWindow* window = windowHandle())
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, !enabled);
 }
 
 ControlInstance* WindowWidget::control(ControlId id)
@@ -149,15 +176,30 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 {
     // The runtime decides; Qt must not close or delete the widget itself.
     event->ignore();
+    if (!windowEnabled_)
+        return;  // a disabled window ignores its close box
     if (auto state = state_.lock(); state && !state->destroyed)
         runtime_.closeRequest(*state);
 }
 
 bool WindowWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         if (auto state = state_.lock(); state && !state->destroyed)
             runtime_.windowActivated(*state);
+        break;
+    case QEvent::Show:
+        // A window disabled while hidden gets its native window only now.
+        if (QWindow* window = windowHandle())
+            window->setFlag(Qt::WindowDoesNotAcceptFocus, !windowEnabled_);
+        fitToFrame();
+        break;
+    case QEvent::Move:  // framing moves the client area
+        fitToFrame();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }

@@ -18,8 +18,11 @@ namespace gui {
 
 class Runtime;
 
-// A framed window's stored size includes a fixed single frame and caption
-// bar; the client area is smaller by these (the classic Windows metrics).
+// A framed window's stored size includes its frame and caption bar. Where
+// the window manager draws them, the client area is the stored size less the
+// frame extents it reports; where none reports any (no window manager, the
+// offscreen platform), a fixed single frame and caption bar of the classic
+// Windows metrics is assumed.
 inline constexpr int kFrameWidth = 3;
 inline constexpr int kCaptionHeight = 20;
 
@@ -47,6 +50,11 @@ public:
     QSize clientSize() const;
     QSize outerSize() const;
 
+    // A window disabled by a modal window above it takes no input and no
+    // focus, but its controls keep their look (their own disabled flags).
+    void setWindowEnabled(bool enabled);
+    bool windowEnabled() const { return windowEnabled_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -55,6 +63,7 @@ protected:
 
 private:
     void pressEnter();
+    void fitToFrame();
 
     Runtime& runtime_;
     std::weak_ptr<WindowState> state_;
@@ -62,6 +71,8 @@ private:
     std::shared_ptr<const assets::Picture> background_;
     std::map<ControlId, ControlInstance> controls_;
     bool shutDown_ = false;
+    bool windowEnabled_ = true;
+    QMargins frame_;  // as the window manager reports it; none: the fixed metrics
 
     friend class ControlFactory;
 };

@@ -78,7 +78,7 @@ WindowId Session::activeWindow() const
 
 bool Session::isEnabled(WindowId id) const
 {
-    return core_.query([&] { return core_.window(id)->widget->isEnabled(); });
+    return core_.query([&] { return core_.window(id)->widget->windowEnabled(); });
 }
 
 bool Session::isVisible(WindowId id) const
@@ -288,7 +288,8 @@ void Session::chooseItem(WindowId id, std::string_view name, int index)
             throw DriverError("control \"" + name + "\" is not a combo box");
         if (index < 0 || index >= combo->count())
             throw DriverError("combo box \"" + name + "\" has no item " + std::to_string(index));
-        if (!combo->isEnabled() || !combo->window()->isEnabled())
+        const auto* window = qobject_cast<const WindowWidget*>(combo->window());
+        if (!combo->isEnabled() || (window && !window->windowEnabled()))
             return;  // a disabled combo box cannot be opened
         // Open the list, move to the item and confirm it with Enter, as a user does.
         combo->showPopup();
@@ -306,8 +307,7 @@ void Session::closeBox(WindowId id)
         auto state = core_.window(id);
         if (state->def->border == BorderStyle::None)
             throw DriverError("closeBox: a borderless window has no close box");
-        if (state->widget->isEnabled())  // a disabled window ignores its close box
-            state->widget->close();
+        state->widget->close();  // a disabled window ignores its close box
     });
 }
 

@@ -26,9 +26,9 @@ void TextLabel::setBackground(std::optional<QColor> colour)
     update();
 }
 
-void TextLabel::setLayout(Qt::Alignment horizontal, bool wordWrap)
+void TextLabel::setLayout(Qt::Alignment alignment, bool wordWrap)
 {
-    horizontal_ = horizontal;
+    alignment_ = alignment;
     wordWrap_ = wordWrap;
     update();
 }
@@ -40,8 +40,9 @@ void TextLabel::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), *background_);
     painter.setFont(font());
     painter.setPen(textColour_);
-    const int flags = wordWrap_ ? int(horizontal_ | Qt::AlignTop | Qt::TextWordWrap)
-                                : int(horizontal_ | Qt::AlignVCenter | Qt::TextSingleLine);
+    const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
+    const int flags = wordWrap_ ? int(alignment_ | Qt::TextWordWrap)
+                                : int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine);
     painter.drawText(rect(), flags, text_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Static text: opaque (a background colour, then the caption) or
-// transparent (the caption alone over whatever lies beneath). A caption that
-// wraps runs from the top; a one-line caption is centred vertically.
+// transparent (the caption alone over whatever lies beneath). A one-line
+// caption is centred vertically; a wrapped one as its kind places it.
 #include <QColor>
 #include <QWidget>
 
@@ -18,7 +18,9 @@ public:
     QString text() const { return text_; }
     void setTextColour(const QColor& colour);
     void setBackground(std::optional<QColor> colour);  // none: transparent
-    void setLayout(Qt::Alignment horizontal, bool wordWrap);
+    // alignment: horizontal and vertical; the vertical part applies to wrapped
+    // captions only.
+    void setLayout(Qt::Alignment alignment, bool wordWrap);
 
 signals:
     void leftButtonDown(QPoint globalPos);
@@ -31,7 +33,7 @@ private:
     QString text_;
     QColor textColour_ = Qt::black;
     std::optional<QColor> background_;
-    Qt::Alignment horizontal_ = Qt::AlignLeft;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap_ = false;
 };
 

@@ -1,29 +1,76 @@
 # Shell helpers for tests that run the built programs on a real X server
 # (Xvfb), optionally under a window manager, and drive them with real input
-# events. Source this file; every helper fails the test (exit 1) with a
-# message rather than hang: waits are bounded.
+# events. Source this file. Every wait is bounded (XSESSION_WAIT_S seconds,
+# default 20, enough for sanitizer builds on a loaded machine): a helper that
+# gives up fails the test (exit 1) with a message instead of hanging. Window
+# ids are X window ids as xdotool prints them (decimal or 0x hex). Test
+# scripts run with `set -eu`, so a helper that fails inside $(...) ends the
+# test too.
 #
-#   xsession_start [openbox]   start Xvfb (and openbox) on a free display,
-#                              export DISPLAY; everything ends on exit
-#   xsession_spawn <cmd...>    start a program of the test; its pid is in
-#                              $XSESSION_PID and it is ended on exit
+# Session
+#   xsession_start [openbox]   start Xvfb on a display that Xvfb itself picks
+#                              as free (safe when tests run in parallel), and
+#                              openbox when asked; export DISPLAY. Everything
+#                              started here is ended when the script exits.
+#   xsession_spawn <cmd...>    start a program of the test in the background;
+#                              its pid is in $XSESSION_PID; ended on exit
+#   xsession_wait_exit <pid>   wait for a spawned program to end; its exit
+#                              code is then in $XSESSION_EXIT_CODE (not to be
+#                              called in $(...): only this shell can wait)
+#   xsession_sync              return once the window manager (if any) has
+#                              handled every input event sent so far (its
+#                              raises and focus changes are done)
+# Windows
 #   xwindow_wait <pid> [n]     print the id of the n-th (1-based, default 1)
-#                              visible top-level window of <pid> once mapped
+#                              shown top-level window of <pid>, in the order
+#                              of creation, once it is ready for input:
+#                              mapped, managed by the window manager (if
+#                              any), and no longer moving or resizing
+#   xwindow_wait_new <pid> <known...>
+#                              the same for a shown window of <pid> that is
+#                              none of the known windows
+#   xwindows <pid>             print the ids of the shown top-level windows of
+#                              <pid>, one a line, in the order of creation
 #   xwindow_gone <window>      wait until the window is unmapped or destroyed
-#   xclick <window> <x> <y>    left click at client coordinates of <window>
-#   xkey <window> <key...>     press keys (xdotool names: Escape, Return, ...)
-#                              with the pointer over <window>
+#   xwindow_settled <window>   wait until the window stops moving and resizing
+# Input
+#   xclick <window> <x> <y>    left click at client coordinates of <window>;
+#                              returns once the program has received it (or
+#                              closed the window), so what the program does
+#                              on a press has been sent to the X server
+#                              (the toolkit records each press it reads on
+#                              the window: _NET_WM_USER_TIME)
+#   xclick_through <window> <x> <y>
+#                              the same click without waiting for <window>
+#                              to receive it: for a click meant to pass
+#                              through a see-through part to what lies below
+#   xkey <window> <key...>     press keys (xdotool names: Escape, Return, ...);
+#                              they go to the window holding the focus, which
+#                              the caller expects to be <window>
 #   xtype <text>               type text into the focused window
+# Observation
 #   xfocus                     print the id of the window holding the focus
 #   xtopmost <window...>       print which of the given windows is stacked
-#                              highest
+#                              highest (their frames compared, under a window
+#                              manager)
 #   xgeometry <window>         print "x y width height" of the client area
 #   xframe_size <window>       print "width height" of the window's outer
 #                              rectangle (frame included, when there is one)
+#   xsame_window <a> <b>       true when two ids name the same window
 #   xpass / xfail <message>    end the test
+# Internal
+#   xsession_until <cmd...>    run a command until it succeeds (bounded)
+#   xsession_xwininfo <args>   xwininfo, repeated when a window vanished
+#                              while it looked
+#   xsession_user_time <window> the time of the last press the program saw
+#   xsession_point <window> <x> <y>  move the pointer there and wait for it
+#   xsession_toplevel <window> the root's child that holds the window
+#   xwindow_visible <window>   true while the window is mapped and viewable
 
 xsession_pids=()
 xsession_dir=$(mktemp -d)
+xsession_wm=""
+: "${XSESSION_WAIT_S:=20}"
 
 xsession_cleanup() {
   local pid
@@ -47,9 +94,9 @@ xpass() {
   exit 0
 }
 
-# Runs "$@" until it succeeds, every 50 ms, for at most 10 s.
+# Runs "$@" until it succeeds, every 50 ms, for at most XSESSION_WAIT_S.
 xsession_until() {
-  local tries=200
+  local tries=$((XSESSION_WAIT_S * 20))
   until "$@" > /dev/null 2>&1; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
@@ -57,33 +104,48 @@ xsession_until() {
   done
 }
 
-xsession_start() {
-  local display
-  for display in $(seq 90 190); do
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && continue
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset > "$xsession_dir/xvfb.log" 2>&1 &
-    xsession_pids+=("$!")
-    export DISPLAY=":$display"
-    if xsession_until xdpyinfo; then
-      break
-    fi
-    kill "$!" 2>/dev/null || true
-    unset DISPLAY
+# xwininfo ends on an X error when a window goes away while it looks at it
+# (it reads the geometry of every child it lists): such a run is repeated.
+xsession_xwininfo() {
+  local out tries=$((XSESSION_WAIT_S * 20))
+  until out=$(xwininfo "$@" 2>/dev/null); do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
   done
-  [ -n "${DISPLAY:-}" ] || xfail "no virtual display could be started"
-  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="$xsession_dir/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-  fi
+  printf '%s\n' "$out"
+}
+
+xsession_start() {
+  local tries
+  # Xvfb picks a free display itself and writes its number to the fd: no
+  # two tests can take the same display.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3> "$xsession_dir/display" > "$xsession_dir/xvfb.log" 2>&1 &
+  xsession_pids+=("$!")
+  tries=$((XSESSION_WAIT_S * 20))
+  until grep -q '^[0-9]' "$xsession_dir/display" 2>/dev/null; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] && kill -0 "$!" 2>/dev/null \
+      || xfail "no virtual display could be started: $(cat "$xsession_dir/xvfb.log")"
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n 1 "$xsession_dir/display")"
+  xsession_until xdpyinfo || xfail "display $DISPLAY does not answer"
+  export XDG_RUNTIME_DIR="$xsession_dir/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
   if [ "${1:-}" = openbox ]; then
-    openbox --sm-disable > "$xsession_dir/openbox.log" 2>&1 &
+    # A configuration of our own: the user's must not change the test.
+    mkdir -p "$xsession_dir/config/openbox"
+    cp /etc/xdg/openbox/rc.xml "$xsession_dir/config/openbox/rc.xml"
+    XDG_CONFIG_HOME="$xsession_dir/config" openbox --sm-disable > "$xsession_dir/openbox.log" 2>&1 &
     xsession_pids+=("$!")
-    xsession_until xprop -root -notype _NET_SUPPORTING_WM_CHECK \
+    xsession_until sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id" \
+        && xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q " = "' \
       || xfail "openbox did not start: $(cat "$xsession_dir/openbox.log")"
-    # The check window exists before openbox manages windows; one more
-    # round trip settles it.
-    xsession_until sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    xsession_wm=openbox
+    xsession_sync
   fi
 }
 
@@ -93,19 +155,77 @@ xsession_spawn() {
   xsession_pids+=("$XSESSION_PID")
 }
 
-xwindow_wait() {
-  local pid=$1 nth=${2:-1} ids=() id
-  local tries=200
+xsession_wait_exit() {
+  local pid=$1 tries=$((XSESSION_WAIT_S * 20))
+  while kill -0 "$pid" 2>/dev/null; do
+    # A zombie has ended: wait collects it below.
+    [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "process $pid did not end"
+    sleep 0.05
+  done
+  XSESSION_EXIT_CODE=0
+  wait "$pid" || XSESSION_EXIT_CODE=$?
+}
+
+# A round trip through the window manager: it handles its events in order,
+# so once it has answered a request sent now, it has also handled the input
+# events sent before (the raise or focus change of a click). The request is
+# a change of the number of desktops, which it echoes on the root window.
+xsession_sync() {
+  local count want
+  [ -n "$xsession_wm" ] || return 0
+  count=$(xprop -root -notype _NET_NUMBER_OF_DESKTOPS | sed -n 's/.* = //p')
+  [ -n "$count" ] || xfail "the window manager shows no desktop count"
+  want=$((count == 1 ? 2 : count - 1))
+  xdotool set_num_desktops "$want"
+  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $want\$'" \
+    || xfail "the window manager does not answer"
+  xdotool set_num_desktops "$count"
+  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $count\$'" \
+    || xfail "the window manager does not answer"
+}
+
+xwindow_visible() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+xwindows() {
+  local id
+  # --onlyvisible makes xdotool end on an X error when a window vanishes
+  # during the search: filter the mapped ones here instead. The search lists
+  # windows in stacking order; the ids grow in the order of creation.
+  for id in $(xdotool search --pid "$1" 2>/dev/null | sort -n); do
+    xwindow_visible "$id" && echo "$id"
+  done
+}
+
+# A window is ready for input once the window manager (if any) manages it
+# (it has set WM_STATE and the frame extents) and it keeps its place and size
+# over two looks 100 ms apart (a framed window resizes itself to its frame).
+xwindow_settled() {
+  local window=$1 tries=$((XSESSION_WAIT_S * 10)) before="" now
+  if [ -n "$xsession_wm" ]; then
+    xsession_until sh -c "xprop -id $window WM_STATE _NET_FRAME_EXTENTS | grep -q 'window state: Normal' \
+      && xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '" \
+      || xfail "window $window is not managed by the window manager"
+  fi
   while :; do
-    # --onlyvisible makes xdotool end on an X error when a window vanishes
-    # during the search: filter the mapped ones here instead.
-    ids=()
-    for id in $(xdotool search --pid "$pid" 2>/dev/null); do
-      xwindow_visible "$id" && ids+=("$id")
-    done
+    now=$(xgeometry "$window")
+    [ -n "$now" ] && [ "$now" = "$before" ] && return 0
+    before=$now
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "window $window keeps moving or resizing"
+    sleep 0.1
+  done
+}
+
+xwindow_wait() {
+  local pid=$1 nth=${2:-1} ids tries=$((XSESSION_WAIT_S * 20))
+  while :; do
+    mapfile -t ids < <(xwindows "$pid")
     if [ "${#ids[@]}" -ge "$nth" ]; then
-      # The toolkit takes input only once it has seen the window exposed.
-      sleep 0.3
+      xwindow_settled "${ids[$((nth - 1))]}"
       echo "${ids[$((nth - 1))]}"
       return 0
     fi
@@ -115,12 +235,29 @@ xwindow_wait() {
   done
 }
 
-xwindow_visible() {
-  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+xwindow_wait_new() {
+  local pid=$1 id known tries=$((XSESSION_WAIT_S * 20)) old
+  shift
+  while :; do
+    for id in $(xwindows "$pid"); do
+      old=""
+      for known in "$@"; do
+        xsame_window "$id" "$known" && old=1
+      done
+      if [ -z "$old" ]; then
+        xwindow_settled "$id"
+        echo "$id"
+        return 0
+      fi
+    done
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "process $pid shows no new window"
+    sleep 0.05
+  done
 }
 
 xwindow_gone() {
-  local tries=200
+  local tries=$((XSESSION_WAIT_S * 20))
   while xwindow_visible "$1"; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || xfail "window $1 is still shown"
@@ -128,13 +265,50 @@ xwindow_gone() {
   done
 }
 
+xsame_window() {
+  [ "$(printf '%d' "$1")" = "$(printf '%d' "$2")" ]
+}
+
+# The time of the user's last input that the program has seen in a window:
+# the toolkit stores it on the window (or on the window it names for that)
+# as soon as it reads a press.
+xsession_user_time() {
+  local window=$1 holder
+  holder=$(xprop -id "$window" -notype _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*# //p')
+  xprop -id "${holder:-$window}" -notype _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.* = //p'
+}
+
+# Moves the pointer to client coordinates of a window and waits until it is
+# there. (xdotool's own --sync waits for a motion, which never comes when the
+# pointer already is at that place.)
+xsession_point() {
+  local x y w h
+  read -r x y w h <<< "$(xgeometry "$1")"
+  [ -n "$h" ] || xfail "window $1 is gone"
+  x=$((x + $2)) y=$((y + $3))
+  xdotool mousemove "$x" "$y"
+  xsession_until sh -c "xdotool getmouselocation | grep -q '^x:$x y:$y '" \
+    || xfail "the pointer does not move to $x,$y"
+}
+
 xclick() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" 2>/dev/null
+  local window=$1 before tries=$((XSESSION_WAIT_S * 20))
+  before=$(xsession_user_time "$window")
+  xsession_point "$window" "$2" "$3"
+  xdotool click 1
+  while xwindow_visible "$window" && [ "$(xsession_user_time "$window")" = "$before" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "window $window did not receive the click at $2,$3 (covered?)"
+    sleep 0.05
+  done
+}
+
+xclick_through() {
+  xsession_point "$1" "$2" "$3"
   xdotool click 1
 }
 
 xkey() {
-  local window=$1
   shift
   xdotool key --clearmodifiers "$@"
 }
@@ -148,47 +322,49 @@ xfocus() {
 }
 
 xgeometry() {
-  xwininfo -id "$1" | awk '
+  xsession_xwininfo -id "$1" | awk '
     /Absolute upper-left X:/ { x = $4 }
     /Absolute upper-left Y:/ { y = $4 }
     /Width:/ { w = $2 }
     /Height:/ { h = $2 }
-    END { print x, y, w, h }'
+    END { if (w != "") print x, y, w, h }'
 }
 
 xframe_size() {
-  local extents left=0 right=0 top=0 bottom=0 geometry
+  local extents left=0 right=0 top=0 bottom=0 w h
   extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
   if [ -n "$extents" ]; then
     IFS=', ' read -r left right top bottom <<< "$extents"
   fi
   read -r _ _ w h <<< "$(xgeometry "$1")"
+  [ -n "$h" ] || xfail "window $1 is gone"
   echo "$((w + left + right)) $((h + top + bottom))"
 }
 
-# The top-level X window that holds <window> (its window-manager frame, or
-# the window itself without a window manager).
+# The child of the root that holds <window> (its window-manager frame, or
+# the window itself without a window manager), in decimal.
 xsession_toplevel() {
   local window=$1 parent root
-  root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+  root=$(xsession_xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
   while :; do
-    parent=$(xwininfo -children -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -z "$parent" ] || [ "$parent" = "$root" ] && break
+    parent=$(xsession_xwininfo -children -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] || xfail "window $window is gone"
+    xsame_window "$parent" "$root" && break
     window=$parent
   done
   printf '%d\n' "$window"
 }
 
 xtopmost() {
-  local stacking window top="" best=-1 index w
+  local stacking window top="" best=-1 index w child
   # The root's children, top first.
-  stacking=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')
+  stacking=$(xsession_xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')
   for window in "$@"; do
     w=$(xsession_toplevel "$window")
     index=0
     while read -r child; do
       index=$((index + 1))
-      if [ "$(printf '%d' "$child")" = "$w" ]; then
+      if xsame_window "$child" "$w"; then
         if [ "$best" -lt 0 ] || [ "$index" -lt "$best" ]; then
           best=$index
           top=$window
