@@ -29,6 +29,20 @@ int asInt(const Value& value)
 
 bool asBool(const Value& value) { return asInt(value) != 0 || value == Value(std::string("真")); }
 
+// A written property shows at once, not at the next paint event: handlers
+// often block the thread right after a write (a caption, then SleepMs), and
+// what they wrote must be on the screen during that time. A hidden control
+// is painted over by its parent.
+void showNow(QWidget* w)
+{
+    if (!w || !w->window()->isVisible())
+        return;
+    if (w->isVisible())
+        w->repaint();
+    else if (QWidget* parent = w->parentWidget())
+        parent->repaint(w->geometry());
+}
+
 QString asQString(const Value& value) { return QString::fromStdString(ToText(value)); }
 
 // Position and size relative to the parent (0-3).
@@ -169,8 +183,10 @@ void Runtime::WriteProperty(ControlRef ref, int index, const Value& value)
     switch (index) {
     case prop::kTag: c->tag = ToText(value); return;
     case prop::kVisible:
-        if (w)
+        if (w) {
             w->setVisible(asBool(value));
+            showNow(w);
+        }
         return;
     case prop::kDisabled:
         if (w)
@@ -185,12 +201,14 @@ void Runtime::WriteProperty(ControlRef ref, int index, const Value& value)
             edit->setText(asQString(value));
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             button->setText(asQString(value));
+        showNow(w);
         return;
     }
     if (index == prop::kNormalPicture) {
         if (auto* button = qobject_cast<widgets::PicButton*>(w)) {
             const std::string name = ToText(value);
             button->setNormalPicture(name.empty() ? nullptr : pictures_.get(name));
+            showNow(button);
         }
         return;
     }

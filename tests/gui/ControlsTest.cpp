@@ -1,6 +1,10 @@
 // Painting and input of the control kinds.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QtCore/qnamespace.h>
 
 #include "FixtureProgram.h"
@@ -282,3 +286,52 @@ TEST(Mouse, SecondClickOfADoubleClickIsHandledInsideTheFirstHandlersWait)
 }
 
 } // namespace
+
+namespace {
+
+// What the window system shows of the start window now: its last flushed
+// contents, not a fresh rendering.
+QImage shownContents()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isExposed())
+            return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+    }
+    return {};
+}
+
+struct ShownWrite {
+    const char* name;
+    gui::ControlId control;
+    int property;
+    Value value;
+};
+
+void PrintTo(const ShownWrite& write, std::ostream* os) { *os << write.name; }
+
+class WrittenPropertyShows : public ::testing::TestWithParam<ShownWrite> {};
+
+} // namespace
+
+// Handlers block the thread right after a write (a waiting text, then
+// SleepMs): the write must be on the screen before the handler goes on.
+TEST_P(WrittenPropertyShows, BeforeTheHandlerGoesOn)
+{
+    const ShownWrite write = GetParam();
+    bool changedAtOnce = false;
+    Driver driver(makeProgram({{kMainButton, [&](Operations& ops) {
+        const QImage before = shownContents();
+        ops.WriteProperty(gui::ControlRef{kMain, write.control}, write.property, write.value);
+        const QImage after = shownContents();
+        changedAtOnce = !before.isNull() && before != after;
+    }}}));
+    driver.run([&](Session& s) { s.click(kMain, "按钮1"); });
+    EXPECT_TRUE(changedAtOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WrittenPropertyShows,
+    ::testing::Values(ShownWrite{"LabelCaption", kCaptionLabel, gui::prop::kCaption, std::string("正在抽取中......")},
+                      ShownWrite{"LabelHidden", kCaptionLabel, gui::prop::kVisible, false},
+                      ShownWrite{"PicBtnPicture", kPicBtn, gui::prop::kNormalPicture, std::string("button_down.bmp")}),
+    [](const auto& param) { return std::string(param.param.name); });
