@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -249,6 +250,55 @@ std::string readIniItem(std::string_view path, std::string_view section, std::st
     return gbkToUtf8(cutGbk(value, kMaxIniValueBytes));
 }
 
+namespace {
+
+// Sets key to value in section, adding the key (and the section) as needed.
+void setEntry(std::vector<Line>& lines, const std::string& gbkSection, const std::string& gbkKey,
+              std::string_view value)
+{
+    Layout layout = locate(lines, gbkSection);
+    findKey(lines, layout, gbkKey);
+    const std::string entry = gbkKey + "=" + utf8ToGbk(value);
+    if (layout.key) {
+        lines[*layout.key].text = entry;
+    } else if (layout.section) {
+        // After the section's last non-blank line.
+        std::size_t at = layout.sectionEnd;
+        while (at > *layout.section + 1 && trim(lines[at - 1].text).empty())
+            --at;
+        if (lines[at - 1].ending.empty())
+            lines[at - 1].ending = "\r\n";
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, "\r\n"});
+    } else {
+        if (!lines.empty() && lines.back().ending.empty())
+            lines.back().ending = "\r\n";
+        lines.push_back(Line{"[" + gbkSection + "]", "\r\n"});
+        lines.push_back(Line{entry, "\r\n"});
+    }
+}
+
+bool validSection(std::string_view section)
+{
+    return !section.empty() && !hasLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+
+bool validKey(std::string_view key)
+{
+    return !key.empty() && !hasLineBreak(key) && key.find('=') == std::string_view::npos;
+}
+
+// The file's lines, or nothing when it is there but cannot be read.
+std::optional<std::vector<Line>> currentLines(const std::string& file)
+{
+    if (const auto existing = readFile(file))
+        return splitLines(*existing);
+    if (::access(file.c_str(), F_OK) == 0)
+        return std::nullopt;
+    return std::vector<Line>{};
+}
+
+} // namespace
+
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value)
 {
@@ -256,55 +306,51 @@ bool writeIniItem(std::string_view path, std::string_view section, std::optional
     if (key)
         key = skipLeading(*key);
     const std::string file = localPath(path);
-    if (file.empty() || section.empty() || (key && key->empty()))
-        return false;
-    if (hasLineBreak(section) || section.find(']') != std::string_view::npos)
-        return false;
-    if (key && (hasLineBreak(*key) || key->find('=') != std::string_view::npos))
+    if (file.empty() || !validSection(section) || (key && !validKey(*key)))
         return false;
     if (value && hasLineBreak(*value))
         return false;
+    if (key && value)
+        return writeIniItems(path, section, std::array{IniEntry{*key, *value}});
 
-    std::string bytes;
-    if (const auto existing = readFile(file))
-        bytes = *existing;
-    else if (::access(file.c_str(), F_OK) == 0)
-        return false;  // there, but unreadable
-    std::vector<Line> lines = splitLines(bytes);
+    auto lines = currentLines(file);
+    if (!lines)
+        return false;
     const std::string gbkSection(trim(utf8ToGbk(section)));
     const std::string gbkKey = key ? std::string(trim(utf8ToGbk(*key))) : std::string();
-    Layout layout = locate(lines, gbkSection);
-    findKey(lines, layout, gbkKey);
+    Layout layout = locate(*lines, gbkSection);
+    findKey(*lines, layout, gbkKey);
 
     if (!key) {  // delete the section
         if (!layout.section)
             return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*layout.section),
-                    lines.begin() + static_cast<std::ptrdiff_t>(layout.sectionEnd));
-    } else if (!value) {  // delete the key
+        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.section),
+                     lines->begin() + static_cast<std::ptrdiff_t>(layout.sectionEnd));
+    } else {  // delete the key
         if (!layout.key)
             return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*layout.key));
-    } else {
-        const std::string entry = gbkKey + "=" + utf8ToGbk(*value);
-        if (layout.key) {
-            lines[*layout.key].text = entry;
-        } else if (layout.section) {
-            // After the section's last non-blank line.
-            std::size_t at = layout.sectionEnd;
-            while (at > *layout.section + 1 && trim(lines[at - 1].text).empty())
-                --at;
-            if (lines[at - 1].ending.empty())
-                lines[at - 1].ending = "\r\n";
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, "\r\n"});
-        } else {
-            if (!lines.empty() && lines.back().ending.empty())
-                lines.back().ending = "\r\n";
-            lines.push_back(Line{"[" + gbkSection + "]", "\r\n"});
-            lines.push_back(Line{entry, "\r\n"});
-        }
+        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.key));
     }
-    return replaceFile(file, join(lines));
+    return replaceFile(file, join(*lines));
+}
+
+bool writeIniItems(std::string_view path, std::string_view section, std::span<const IniEntry> entries)
+{
+    section = skipLeading(section);
+    const std::string file = localPath(path);
+    if (file.empty() || !validSection(section))
+        return false;
+    for (const IniEntry& entry : entries)
+        if (!validKey(skipLeading(entry.key)) || hasLineBreak(entry.value))
+            return false;
+
+    auto lines = currentLines(file);
+    if (!lines)
+        return false;
+    const std::string gbkSection(trim(utf8ToGbk(section)));
+    for (const IniEntry& entry : entries)
+        setEntry(*lines, gbkSection, std::string(trim(utf8ToGbk(skipLeading(entry.key)))), entry.value);
+    return replaceFile(file, join(*lines));
 }
 
 } // namespace gui::platform
