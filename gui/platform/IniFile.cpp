@@ -159,7 +159,11 @@ std::optional<std::string> readFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {  // a folder in the file's place, or a read error
+        return std::nullopt;
+    }
 }
 
 // Cuts GBK text to at most max bytes without splitting a character.

@@ -187,6 +187,14 @@ TEST_F(IniFileTest, SeveralKeysGoInOneRewriteOrNotAtAll)
     EXPECT_FALSE(fs::exists(dir_.path() / "sub"));
 }
 
+TEST_F(IniFileTest, FolderInTheFilesPlaceReadsAsMissingAndRefusesWrites)
+{
+    fs::create_directories(dir_.path() / "a.ini" / "x");
+    EXPECT_EQ(readIniItem(file(), "a", "k", "default"), "default");
+    EXPECT_FALSE(writeIniItem(file(), "a", "k", "v"));
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "a.ini" / "x"));
+}
+
 TEST_F(IniFileTest, RewriteLeavesNoTemporaryFileBehind)
 {
     for (int i = 0; i < 5; ++i)
