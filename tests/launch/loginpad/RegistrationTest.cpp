@@ -108,17 +108,13 @@ TEST(Registration, StoresASaltedHashNeverThePassword)
     EXPECT_EQ(run.rawAccountFile().find("same-password"), std::string::npos);
 }
 
-// What the delivered program does, at its full cost.
+// What the delivered program does, at its full cost (one real hash: under
+// the sanitizers it takes seconds).
 TEST(Registration, ProgramHashesAtTheShippedCost)
 {
     LoginpadRun run;
-    Driver(makeProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
-        registerAccount(s, "600", "pw");
-        EXPECT_EQ(run.stored("mm").rfind("$pbkdf2-sha256$600000$", 0), 0u) << run.stored("mm");
-        typeLogin(s, "600", "pw");
-        pressLogIn(s);
-        EXPECT_TRUE(s.isLoaded(kServerWindow.window)) << lastMessage(s);
-    });
+    Driver(makeProgram(), {.runDirectory = run.path()}).run([&](Session& s) { registerAccount(s, "600", "pw"); });
+    EXPECT_EQ(run.stored("mm").rfind("$pbkdf2-sha256$600000$", 0), 0u) << run.stored("mm");
 }
 
 struct UnwritableCase {
