@@ -76,21 +76,13 @@ std::vector<Line> splitLines(const std::string& bytes)
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t nl = bytes.find('\n', start);
-        Line line;
-        if (nl == std::string::npos) {
-            line.text = bytes.substr(start);
-            start = bytes.size();
-        } else {
-            line.text = bytes.substr(start, nl - start);
-            line.ending = "\n";
-            start = nl + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.ending.insert(0, "\r");
-        }
-        lines.push_back(std::move(line));
+        const std::size_t nl = std::min(bytes.find('\n', start), bytes.size());
+        std::size_t end = nl;
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        const std::size_t next = std::min(nl + 1, bytes.size());
+        lines.push_back(Line{bytes.substr(start, end - start), bytes.substr(end, next - end)});
+        start = next;
     }
     return lines;
 }
