@@ -177,8 +177,9 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 if (p.inputMode == InputMode::Password) {
                     edit->setEchoMode(QLineEdit::Password);
                     // '*'; a style sheet replaces the palette, so it names the colours too.
-                    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42; color: %1; background-color: %2")
-                                            .arg(toQColor(p.textColour).name(), toQColor(p.backColour).name()));
+                    edit->setStyleSheet(
+                        QStringLiteral("lineedit-password-character: 42; color: %1; background-color: %2")
+                            .arg(toQColor(p.textColour).name(), toQColor(p.backColour).name()));
                 } else if (p.inputMode == InputMode::DigitsAndMinus) {
                     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9]*")), edit));
                 }

@@ -57,8 +57,10 @@ TEST_P(ArtgenManifestError, IsReportedWithItsLine)
 INSTANTIATE_TEST_SUITE_P(Lines, ArtgenManifestError,
                          ::testing::Values("only-a-name.jpg", "a.png\t10x10\tunknown format", "a.jpg\t10x10x2\tframes on a jpeg",
                                            "a.jpg\t0x10\tempty", "a.jpg\t10by10\tbad size", "a.wav\t100@44100/3/16\tthree channels",
-                                           "../escape.jpg\t10x10\tpath", "sub/a.jpg\t10x10\tfolder", "a.jpg\t10x10\trole\textra",
-                                           "a.jpg\t10x10 panel 0,0,5,5\tkeyed jpeg", "a.bmp\t10x10 panel 6,0,5,5\toutside"));
+                                           "../escape.jpg\t10x10\tpath", "sub/a.jpg\t10x10\tfolder", "a.jpg\t10x10\trole\textra"));
+// A keyed panel: only on a BMP, and inside the picture.
+INSTANTIATE_TEST_SUITE_P(KeyedPanels, ArtgenManifestError,
+                         ::testing::Values("a.jpg\t10x10 panel 0,0,5,5\tkeyed jpeg", "a.bmp\t10x10 panel 6,0,5,5\toutside"));
 
 } // namespace
 } // namespace artgen

@@ -59,7 +59,8 @@ gui::WindowDefinition serverWindowDefinition(const ServerWindowData& data)
     controls.push_back(make::control(next++, "透明标签3", {120, 24, 64, 184}, gui::TransLabelProps{}));
     controls.push_back(entry(next++, "透明标签2", {64, 272, 248, 40}, Road::Telecom, data, index));
     controls.push_back(make::picButton(next++, "图形按钮4", {563, 540, 141, 40},
-                                       {"back.bmp", "back_hover.bmp", "back_pressed.bmp", {}}, on(handler::kServerBack)));
+                                       {"back.bmp", "back_hover.bmp", "back_pressed.bmp", {}},
+                                       on(handler::kServerBack)));
     controls.push_back(make::picButton(next++, "图形按钮3", {563, 492, 141, 40},
                                        {"enter.bmp", "enter_hover.bmp", "enter_pressed.bmp", {}},
                                        on(handler::kServerLogIn)));
@@ -72,9 +73,11 @@ gui::WindowDefinition serverWindowDefinition(const ServerWindowData& data)
     controls.push_back(make::picButton(next++, "图形按钮1", {664, 3, 32, 30}, closePictures(),
                                        on(handler::kServerClose)));
     // Only ServerWindow itself can be dragged by its title strip.
+    std::vector<gui::EventBinding> drag;
+    if (!data.road)
+        drag = make::onPress(on(handler::kServerDrag));
     controls.push_back(make::control(next++, "透明标签1", {0, 0, 784, 104},
-                                     make::transLabel("", gui::Font{}, gui::kBlack), gui::Cursor::Arrow,
-                                     data.road ? std::vector<gui::EventBinding>{} : make::onPress(on(handler::kServerDrag))));
+                                     make::transLabel("", gui::Font{}, gui::kBlack), gui::Cursor::Arrow, drag));
     return window;
 }
 

@@ -105,7 +105,9 @@ TEST_P(Launch, RunsTheTimetableAndStartsLobbyhost)
         const LaunchRoad& launch = launchRoad(road);
         const gui::WindowId notice = launch.notice.window;
         const gui::WindowId progress = launch.progress.window;
-        const auto at = [&s](std::chrono::milliseconds t0, int ms) { s.advance(t0 + std::chrono::milliseconds(ms) - s.now()); };
+        const auto at = [&s](std::chrono::milliseconds t0, int ms) {
+            s.advance(t0 + std::chrono::milliseconds(ms) - s.now());
+        };
 
         s.click(kServer, GetParam().entry);
         const auto t0 = s.now();
