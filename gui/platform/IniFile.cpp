@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -75,21 +76,13 @@ std::vector<Line> splitLines(const std::string& bytes)
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t nl = bytes.find('\n', start);
-        Line line;
-        if (nl == std::string::npos) {
-            line.text = bytes.substr(start);
-            start = bytes.size();
-        } else {
-            line.text = bytes.substr(start, nl - start);
-            line.ending = "\n";
-            start = nl + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.ending.insert(0, "\r");
-        }
-        lines.push_back(std::move(line));
+        const std::size_t nl = std::min(bytes.find('\n', start), bytes.size());
+        std::size_t end = nl;
+        if (end > start && bytes[end - 1] == '\r')
+            --end;
+        const std::size_t next = std::min(nl + 1, bytes.size());
+        lines.push_back(Line{bytes.substr(start, end - start), bytes.substr(end, next - end)});
+        start = next;
     }
     return lines;
 }
@@ -158,7 +151,11 @@ std::optional<std::string> readFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {  // a folder in the file's place, or a read error
+        return std::nullopt;
+    }
 }
 
 // Cuts GBK text to at most max bytes without splitting a character.
@@ -249,6 +246,55 @@ std::string readIniItem(std::string_view path, std::string_view section, std::st
     return gbkToUtf8(cutGbk(value, kMaxIniValueBytes));
 }
 
+namespace {
+
+// Sets key to value in section, adding the key (and the section) as needed.
+void setEntry(std::vector<Line>& lines, const std::string& gbkSection, const std::string& gbkKey,
+              std::string_view value)
+{
+    Layout layout = locate(lines, gbkSection);
+    findKey(lines, layout, gbkKey);
+    const std::string entry = gbkKey + "=" + utf8ToGbk(value);
+    if (layout.key) {
+        lines[*layout.key].text = entry;
+    } else if (layout.section) {
+        // After the section's last non-blank line.
+        std::size_t at = layout.sectionEnd;
+        while (at > *layout.section + 1 && trim(lines[at - 1].text).empty())
+            --at;
+        if (lines[at - 1].ending.empty())
+            lines[at - 1].ending = "\r\n";
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, "\r\n"});
+    } else {
+        if (!lines.empty() && lines.back().ending.empty())
+            lines.back().ending = "\r\n";
+        lines.push_back(Line{"[" + gbkSection + "]", "\r\n"});
+        lines.push_back(Line{entry, "\r\n"});
+    }
+}
+
+bool validSection(std::string_view section)
+{
+    return !section.empty() && !hasLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+
+bool validKey(std::string_view key)
+{
+    return !key.empty() && !hasLineBreak(key) && key.find('=') == std::string_view::npos;
+}
+
+// The file's lines, or nothing when it is there but cannot be read.
+std::optional<std::vector<Line>> currentLines(const std::string& file)
+{
+    if (const auto existing = readFile(file))
+        return splitLines(*existing);
+    if (::access(file.c_str(), F_OK) == 0)
+        return std::nullopt;
+    return std::vector<Line>{};
+}
+
+} // namespace
+
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value)
 {
@@ -256,55 +302,51 @@ bool writeIniItem(std::string_view path, std::string_view section, std::optional
     if (key)
         key = skipLeading(*key);
     const std::string file = localPath(path);
-    if (file.empty() || section.empty() || (key && key->empty()))
-        return false;
-    if (hasLineBreak(section) || section.find(']') != std::string_view::npos)
-        return false;
-    if (key && (hasLineBreak(*key) || key->find('=') != std::string_view::npos))
+    if (file.empty() || !validSection(section) || (key && !validKey(*key)))
         return false;
     if (value && hasLineBreak(*value))
         return false;
+    if (key && value)
+        return writeIniItems(path, section, std::array{IniEntry{*key, *value}});
 
-    std::string bytes;
-    if (const auto existing = readFile(file))
-        bytes = *existing;
-    else if (::access(file.c_str(), F_OK) == 0)
-        return false;  // there, but unreadable
-    std::vector<Line> lines = splitLines(bytes);
+    auto lines = currentLines(file);
+    if (!lines)
+        return false;
     const std::string gbkSection(trim(utf8ToGbk(section)));
     const std::string gbkKey = key ? std::string(trim(utf8ToGbk(*key))) : std::string();
-    Layout layout = locate(lines, gbkSection);
-    findKey(lines, layout, gbkKey);
+    Layout layout = locate(*lines, gbkSection);
+    findKey(*lines, layout, gbkKey);
 
     if (!key) {  // delete the section
         if (!layout.section)
             return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*layout.section),
-                    lines.begin() + static_cast<std::ptrdiff_t>(layout.sectionEnd));
-    } else if (!value) {  // delete the key
+        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.section),
+                     lines->begin() + static_cast<std::ptrdiff_t>(layout.sectionEnd));
+    } else {  // delete the key
         if (!layout.key)
             return true;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*layout.key));
-    } else {
-        const std::string entry = gbkKey + "=" + utf8ToGbk(*value);
-        if (layout.key) {
-            lines[*layout.key].text = entry;
-        } else if (layout.section) {
-            // After the section's last non-blank line.
-            std::size_t at = layout.sectionEnd;
-            while (at > *layout.section + 1 && trim(lines[at - 1].text).empty())
-                --at;
-            if (lines[at - 1].ending.empty())
-                lines[at - 1].ending = "\r\n";
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, "\r\n"});
-        } else {
-            if (!lines.empty() && lines.back().ending.empty())
-                lines.back().ending = "\r\n";
-            lines.push_back(Line{"[" + gbkSection + "]", "\r\n"});
-            lines.push_back(Line{entry, "\r\n"});
-        }
+        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.key));
     }
-    return replaceFile(file, join(lines));
+    return replaceFile(file, join(*lines));
+}
+
+bool writeIniItems(std::string_view path, std::string_view section, std::span<const IniEntry> entries)
+{
+    section = skipLeading(section);
+    const std::string file = localPath(path);
+    if (file.empty() || !validSection(section))
+        return false;
+    for (const IniEntry& entry : entries)
+        if (!validKey(skipLeading(entry.key)) || hasLineBreak(entry.value))
+            return false;
+
+    auto lines = currentLines(file);
+    if (!lines)
+        return false;
+    const std::string gbkSection(trim(utf8ToGbk(section)));
+    for (const IniEntry& entry : entries)
+        setEntry(*lines, gbkSection, std::string(trim(utf8ToGbk(skipLeading(entry.key)))), entry.value);
+    return replaceFile(file, join(*lines));
 }
 
 } // namespace gui::platform

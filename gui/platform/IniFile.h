@@ -4,6 +4,7 @@
 // values are trimmed and lose one pair of surrounding quotes. Files are GBK
 // on disk; texts are UTF-8 here. Paths may use '\' (mapped to '/').
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,15 @@ std::string readIniItem(std::string_view path, std::string_view section, std::st
 // with ']') is refused, because it would add lines of its own.
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value);
+
+struct IniEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Writes several keys of one section as writeIniItem does, in one
+// replacement of the file: a reader, or a crash in the middle, sees either
+// all of the new values or none of them.
+bool writeIniItems(std::string_view path, std::string_view section, std::span<const IniEntry> entries);
 
 } // namespace gui::platform

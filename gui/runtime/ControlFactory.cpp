@@ -178,7 +178,10 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 edit->setFrame(p.border != EditBorder::None);
                 if (p.inputMode == InputMode::Password) {
                     edit->setEchoMode(QLineEdit::Password);
-                    edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+                    // '*'; a style sheet replaces the palette, so it names the colours too.
+                    edit->setStyleSheet(
+                        QStringLiteral("lineedit-password-character: 42; color: %1; background-color: %2")
+                            .arg(toQColor(p.textColour).name(), toQColor(p.backColour).name()));
                 } else if (p.inputMode == InputMode::DigitsAndMinus) {
                     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9]*")), edit));
                 }

@@ -29,6 +29,21 @@ TEST(ArtgenManifest, ReadsEveryFormatsSize)
     EXPECT_EQ(r.entries[3].role, "");
 }
 
+TEST(ArtgenManifest, ReadsThePanelOfAKeyedBackground)
+{
+    const ParseResult r = parseManifest("login_bg.bmp\t780x659 panel 6,0,768,600\t登录\n");
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    ASSERT_EQ(r.entries.size(), 1u);
+    const Entry& e = r.entries[0];
+    EXPECT_TRUE(e.keyed);
+    EXPECT_EQ(e.width, 780);
+    EXPECT_EQ(e.height, 659);
+    EXPECT_EQ(e.panelLeft, 6);
+    EXPECT_EQ(e.panelTop, 0);
+    EXPECT_EQ(e.panelWidth, 768);
+    EXPECT_EQ(e.panelHeight, 600);
+}
+
 class ArtgenManifestError : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ArtgenManifestError, IsReportedWithItsLine)
@@ -43,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ArtgenManifestError,
                          ::testing::Values("only-a-name.jpg", "a.png\t10x10\tunknown format", "a.jpg\t10x10x2\tframes on a jpeg",
                                            "a.jpg\t0x10\tempty", "a.jpg\t10by10\tbad size", "a.wav\t100@44100/3/16\tthree channels",
                                            "../escape.jpg\t10x10\tpath", "sub/a.jpg\t10x10\tfolder", "a.jpg\t10x10\trole\textra"));
+// A keyed panel: only on a BMP, and inside the picture.
+INSTANTIATE_TEST_SUITE_P(KeyedPanels, ArtgenManifestError,
+                         ::testing::Values("a.jpg\t10x10 panel 0,0,5,5\tkeyed jpeg", "a.bmp\t10x10 panel 6,0,5,5\toutside"));
 
 } // namespace
 } // namespace artgen

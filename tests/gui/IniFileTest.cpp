@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -171,6 +172,27 @@ TEST_F(IniFileTest, LineBreaksCannotAddKeysOrSections)
     EXPECT_FALSE(writeIniItem(file(), "yh]\n[z", "k", "1"));
     EXPECT_EQ(get(), before);
     EXPECT_EQ(readIniItem(file(), "yh", "mm", "none"), "none");
+}
+
+TEST_F(IniFileTest, SeveralKeysGoInOneRewriteOrNotAtAll)
+{
+    put("[yh]\nzh=old\nmm=old\n");
+    const std::array entries{IniEntry{"zh", "new"}, IniEntry{"mm", "x"}, IniEntry{"extra", "1"}};
+    ASSERT_TRUE(writeIniItems(file(), "yh", entries));
+    EXPECT_EQ(get(), "[yh]\nzh=new\nmm=x\nextra=1\r\n");
+    const std::array bad{IniEntry{"zh", "newer"}, IniEntry{"mm", "a\nzh=injected"}};
+    EXPECT_FALSE(writeIniItems(file(), "yh", bad));
+    EXPECT_EQ(get(), "[yh]\nzh=new\nmm=x\nextra=1\r\n");
+    EXPECT_FALSE(writeIniItems(file("sub/a.ini"), "yh", entries));
+    EXPECT_FALSE(fs::exists(dir_.path() / "sub"));
+}
+
+TEST_F(IniFileTest, FolderInTheFilesPlaceReadsAsMissingAndRefusesWrites)
+{
+    fs::create_directories(dir_.path() / "a.ini" / "x");
+    EXPECT_EQ(readIniItem(file(), "a", "k", "default"), "default");
+    EXPECT_FALSE(writeIniItem(file(), "a", "k", "v"));
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "a.ini" / "x"));
 }
 
 TEST_F(IniFileTest, RewriteLeavesNoTemporaryFileBehind)

@@ -35,6 +35,16 @@ bool parseSize(const std::string& ext, const std::string& size, Entry& e)
     if (ext == "wav")
         return std::sscanf(size.c_str(), "%lld@%d/%d/%d%c", &e.dataBytes, &e.rate, &e.channels, &e.bits, &tail) == 4
             && e.dataBytes >= 0 && e.rate > 0 && (e.channels == 1 || e.channels == 2) && (e.bits == 8 || e.bits == 16);
+    if (size.find(" panel ") != std::string::npos) {
+        if (ext != "bmp")
+            return false;  // only a lossless picture keeps the key colour exact
+        e.keyed = true;
+        return std::sscanf(size.c_str(), "%dx%d panel %d,%d,%d,%d%c", &e.width, &e.height, &e.panelLeft, &e.panelTop,
+                           &e.panelWidth, &e.panelHeight, &tail) == 6
+            && e.width > 0 && e.height > 0 && e.width <= 8192 && e.height <= 8192 && e.panelLeft >= 0
+            && e.panelTop >= 0 && e.panelWidth > 0 && e.panelHeight > 0 && e.panelLeft + e.panelWidth <= e.width
+            && e.panelTop + e.panelHeight <= e.height;
+    }
     const int n = std::sscanf(size.c_str(), "%dx%dx%d%c", &e.width, &e.height, &e.frames, &tail);
     if (n == 2)
         e.frames = 1;

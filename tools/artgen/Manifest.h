@@ -16,6 +16,14 @@ struct Entry {
     int channels = 2;
     int bits = 16;
     std::string role;   // text drawn on the placeholder
+    // "WxH panel L,T,W,H" (BMP only): the picture is the colour key, magenta
+    // #FF00FF, outside this rectangle, for windows whose key colour is
+    // see-through.
+    bool keyed = false;
+    int panelLeft = 0;
+    int panelTop = 0;
+    int panelWidth = 0;
+    int panelHeight = 0;
 };
 
 struct ParseResult {

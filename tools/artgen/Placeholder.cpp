@@ -90,10 +90,12 @@ QImage drawPicture(const Entry& e, int frame)
 {
     QImage image(e.width, e.height, QImage::Format_RGB32);
     const QColor tint = tintFor(e.file);
-    image.fill(tint);
+    const QRect panel = e.keyed ? QRect(e.panelLeft, e.panelTop, e.panelWidth, e.panelHeight) : image.rect();
+    image.fill(QColor(0xFF, 0x00, 0xFF));  // the colour key, wherever the panel does not reach
     QPainter painter(&image);
+    painter.fillRect(panel, tint);
     painter.setPen(tint.lighter(160));
-    painter.drawRect(0, 0, e.width - 1, e.height - 1);
+    painter.drawRect(panel.adjusted(0, 0, -1, -1));
     if (e.frames > 1) {  // a bar that walks, so an animation is visible
         const int step = std::max(1, e.width / e.frames);
         painter.fillRect(frame * step, e.height - std::max(2, e.height / 12), step, e.height, tint.lighter(170));
@@ -106,7 +108,7 @@ QImage drawPicture(const Entry& e, int frame)
     font.setPixelSize(std::clamp(std::min(e.height / 3, perChar), 8, 28));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(2, 2, e.width - 4, e.height - 4), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.drawText(panel.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text);
     return image;
 }
 

@@ -6,12 +6,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "gui/testing/Driver.h"
 #include "launch/startpad/Program.h"
@@ -23,7 +20,6 @@ namespace startpad {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using gui::testing::Driver;
 using gui::testing::RunDirectory;
 using gui::testing::Session;
@@ -116,37 +112,6 @@ TEST_F(LaidOutPackage, StartButtonStartsWhatLiesAtLoginpadsPlace)
     EXPECT_EQ(starts[0].cwd, package_.path().string());
 }
 
-#if LAUNCHER_LOGINPAD_STANDIN
-// The stand-in ends as soon as it has started its successor, so what that
-// successor logs can arrive a moment after the stand-in is gone.
-std::vector<RunDirectory::Start> awaitStarts(const RunDirectory& run, std::size_t count)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    auto starts = run.starts();
-    while (starts.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-        starts = run.starts();
-    }
-    return starts;
-}
-
-// Until loginpad is built, the stand-in at its place carries the chain on to
-// lobbyhost, from the product folder.
-TEST_F(LaidOutPackage, StandInAtLoginpadsPlaceStartsLobbyhost)
-{
-    const fs::path lobbyhost = kProduct / "lobbyhost.exe";
-    fs::remove(package_.path() / lobbyhost);
-    package_.placeRecorder(lobbyhost.string());
-
-    pressStart();
-
-    const auto starts = awaitStarts(package_, 1);
-    ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].program, lobbyhost.string());
-    EXPECT_TRUE(starts[0].args.empty());
-    EXPECT_EQ(starts[0].cwd, (package_.path() / kProduct).string());
-}
-#endif
 
 } // namespace
 } // namespace startpad

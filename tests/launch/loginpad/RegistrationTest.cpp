@@ -1,0 +1,202 @@
+// The registration dialog: its checks in their order, the replacement of
+// the one account, the stored form of the password, and a write that fails.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "LoginpadFixture.h"
+#include "launch/loginpad/account/PasswordForm.h"
+
+namespace loginpad::testing {
+namespace {
+
+constexpr gui::WindowId kDialog = kRegisterDialog.window;
+
+struct RefusedCase {
+    const char* name;
+    std::string account, password, repeat;
+    std::string message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedRegistration : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedRegistration, TellsTheFirstFailingCheckAndWritesNothing)
+{
+    const RefusedCase& c = GetParam();
+    LoginpadRun run;
+    run.writeAccount("1", "old");
+    const std::string before = run.rawAccountFile();
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        fillRegistration(s, c.account, c.password, c.repeat);
+        s.click(kDialog, "按钮1");
+        ASSERT_EQ(s.messageBoxes().size(), 1u);
+        EXPECT_EQ(s.messageBoxes()[0].text, c.message);
+        EXPECT_EQ(s.messageBoxes()[0].caption, "信息：");
+        s.answerMessageBox();
+        EXPECT_EQ(s.activeWindow(), kDialog);
+        EXPECT_EQ(text(s, kDialog, "编辑框1"), c.account);
+        EXPECT_EQ(text(s, kDialog, "编辑框2"), c.password);
+        EXPECT_EQ(text(s, kDialog, "编辑框4"), c.repeat);
+    });
+    EXPECT_EQ(run.rawAccountFile(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedRegistration,
+    ::testing::Values(RefusedCase{"AllEmpty", "", "", "", "请输入账号"},
+                      RefusedCase{"OnlyRepeat", "", "", "pw", "请输入账号"},
+                      RefusedCase{"NoPassword", "42", "", "pw", "请输入密码"},
+                      RefusedCase{"NoRepeat", "42", "pw", "", "请重复输入账号"},
+                      RefusedCase{"DifferentRepeat", "42", "pw", "pW", "两次输入密码不同"},
+                      RefusedCase{"RepeatLonger", "42", "pw", "pw ", "两次输入密码不同"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Registration, ReplacesTheAccountAndLogsInAtOnce)
+{
+    LoginpadRun run;
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        fillRegistration(s, "1001", "第一个密码", "第一个密码");
+        s.click(kDialog, "按钮1");
+        EXPECT_EQ(lastMessage(s), "注册成功！");
+        s.answerMessageBox();
+        s.advance(kTick);
+        EXPECT_FALSE(s.isLoaded(kDialog));
+        EXPECT_EQ(run.stored("zh"), "1001");
+
+        registerAccount(s, "-2002", "second");
+        EXPECT_EQ(run.stored("zh"), "-2002");
+        // The account box keeps what it was given at the start; the labels follow the file.
+        EXPECT_EQ(text(s, kLoginWindow.window, "编辑框1"), "");
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "-2002");
+
+        typeLogin(s, "1001", "第一个密码");
+        pressLogIn(s);
+        EXPECT_EQ(lastMessage(s), "账号不存在！");
+        s.answerMessageBox();
+
+        clearBox(s, kLoginWindow.window, "编辑框1");
+        clearBox(s, kLoginWindow.window, "编辑框2");
+        typeLogin(s, "-2002", "second");
+        pressLogIn(s);
+        EXPECT_EQ(s.messageBoxes().size(), 3u);
+        EXPECT_TRUE(s.isLoaded(kServerWindow.window));
+        EXPECT_FALSE(s.isLoaded(kLoginWindow.window));
+    });
+    EXPECT_EQ(run.rawAccountFile().find("[yh]"), 0u);
+}
+
+TEST(Registration, StoresASaltedHashNeverThePassword)
+{
+    LoginpadRun run;
+    std::vector<std::string> stored;
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        for (int i = 0; i < 2; ++i) {
+            registerAccount(s, "7", "same-password");
+            stored.push_back(run.stored("mm"));
+        }
+    });
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NE(stored[0], stored[1]);
+    for (const std::string& value : stored) {
+        EXPECT_EQ(value.rfind(account::kPasswordMarker, 0), 0u) << value;
+        EXPECT_EQ(value.find("same-password"), std::string::npos);
+        EXPECT_TRUE(account::passwordMatches("same-password", value));
+        EXPECT_FALSE(account::passwordMatches("same-passwore", value));
+    }
+    EXPECT_EQ(run.rawAccountFile().find("same-password"), std::string::npos);
+}
+
+// What the delivered program does, at its full cost (one real hash: under
+// the sanitizers it takes seconds).
+TEST(Registration, ProgramHashesAtTheShippedCost)
+{
+    LoginpadRun run;
+    Driver(makeProgram(), {.runDirectory = run.path()}).run([&](Session& s) { registerAccount(s, "600", "pw"); });
+    EXPECT_EQ(run.stored("mm").rfind("$pbkdf2-sha256$600000$", 0), 0u) << run.stored("mm");
+}
+
+struct UnwritableCase {
+    const char* name;
+    std::function<void(const LoginpadRun&)> prepare;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
+
+class UnwritableAccountFile : public ::testing::TestWithParam<UnwritableCase> {};
+
+// Telling success here would lose the registration: the user is told, keeps
+// what was typed, and the file stays as it was. The folder is not created.
+TEST_P(UnwritableAccountFile, RegistrationFailsVisiblyAndChangesNothing)
+{
+    LoginpadRun run(false);
+    GetParam().prepare(run);
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        fillRegistration(s, "31", "pw", "pw");
+        s.click(kDialog, "按钮1");
+        ASSERT_EQ(s.messageBoxes().size(), 1u);
+        EXPECT_EQ(s.messageBoxes()[0].text, "注册失败：无法写入账号文件！");
+        EXPECT_EQ(s.messageBoxes()[0].caption, "信息：");
+        s.answerMessageBox();
+        s.advance(kTick);
+        EXPECT_EQ(s.activeWindow(), kDialog);
+        EXPECT_EQ(text(s, kDialog, "编辑框1"), "31");
+        EXPECT_EQ(text(s, kDialog, "编辑框2"), "pw");
+        EXPECT_EQ(text(s, kDialog, "编辑框4"), "pw");
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "");
+    });
+    EXPECT_FALSE(fs::is_regular_file(run.accountFile()));
+    if (!fs::exists(run.folder()))
+        return;
+    for (const auto& entry : fs::directory_iterator(run.folder()))
+        EXPECT_EQ(entry.path(), run.accountFile()) << "left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableAccountFile,
+    ::testing::Values(UnwritableCase{"FolderMissing", [](const LoginpadRun&) {}},
+                      // Something that is no file stands in the file's place.
+                      UnwritableCase{"NotAFile", [](const LoginpadRun& run) {
+                                         fs::create_directories(run.accountFile() / "x");
+                                     }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Registration, CancelAndEscCloseTheDialogWithoutWriting)
+{
+    LoginpadRun run;
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        fillRegistration(s, "5", "pw", "pw");
+        s.click(kDialog, "按钮2");
+        s.advance(kTick);
+        EXPECT_FALSE(s.isLoaded(kDialog));
+        EXPECT_EQ(s.activeWindow(), kLoginWindow.window);
+
+        fillRegistration(s, "5", "pw", "pw");
+        s.pressKey(kDialog, Qt::Key_Escape);
+        s.advance(kTick);
+        EXPECT_FALSE(s.isLoaded(kDialog));
+        EXPECT_TRUE(s.isEnabled(kLoginWindow.window));
+        EXPECT_TRUE(s.messageBoxes().empty());
+    });
+    EXPECT_FALSE(fs::exists(run.accountFile()));
+}
+
+TEST(Registration, DialogIsModalAndTheTimerKeepsTicking)
+{
+    LoginpadRun run;
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        s.click(kLoginWindow.window, "按钮1");
+        EXPECT_FALSE(s.isEnabled(kLoginWindow.window));
+        s.click(kLoginWindow.window, "图形按钮5");
+        EXPECT_TRUE(s.messageBoxes().empty());
+        run.writeAccount("77", "x");
+        s.advance(kTick);
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "77");
+        s.typeText(kDialog, "编辑框1", "4a5");
+        EXPECT_EQ(text(s, kDialog, "编辑框1"), "45");
+    });
+}
+
+} // namespace
+} // namespace loginpad::testing
