@@ -32,9 +32,9 @@ for point in "2 300" "390 640" "777 10"; do
   colour=$(screen_pixel $((left + x)) $((top + y)))
   [ "$colour" = "$backdrop_colour" ] || xfail "($x,$y) of the login window shows $colour, not the window behind"
   before=$(clicks)
-  xclick "$login" "$x" "$y"
-  sleep 0.3
-  [ "$(clicks)" -gt "$before" ] || xfail "a click at ($x,$y) did not reach the window behind"
+  xclick_through "$login" "$x" "$y"
+  reached() { [ "$(clicks)" -gt "$before" ]; }
+  xsession_until reached || xfail "a click at ($x,$y) did not reach the window behind"
 done
 for point in "300 300" "20 20"; do
   read -r x y <<< "$point"
