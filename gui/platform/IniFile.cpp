@@ -75,21 +75,14 @@ std::vector<Line> splitLines(const std::string& bytes)
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t nl = bytes.find('\n', start);
-        Line line;
-        if (nl == std::string::npos) {
-            line.text = bytes.substr(start);
-            start = bytes.size();
-        } else {
-            line.text = bytes.substr(start, nl - start);
-            line.ending = "\n";
-            start = nl + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.ending.insert(0, "\r");
-        }
-        lines.push_back(std::move(line));
+        const std::size_t nl = bytes.find('\n', start);
+        const std::size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
+        std::size_t textEnd = nl == std::string::npos ? bytes.size() : nl;
+        if (textEnd > start && bytes[textEnd - 1] == '\r')
+            --textEnd;
+        // The ending is the line's own bytes after its text: "", "\n", "\r" or "\r\n".
+        lines.push_back(Line{bytes.substr(start, textEnd - start), bytes.substr(textEnd, next - textEnd)});
+        start = next;
     }
     return lines;
 }
