@@ -56,7 +56,11 @@ void CheckOutput(testhost::TestServer& server)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_world = new FuzzWorld;
-    g_world->gameDir = std::filesystem::temp_directory_path() / ("sotto_fuzz_" + std::to_string(getpid()));
+    // A name of one length whatever the pid: the plugin's path handling then
+    // takes the same branches on every run.
+    char name[32];
+    std::snprintf(name, sizeof name, "sotto_fuzz_%010d", static_cast<int>(getpid()));
+    g_world->gameDir = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(g_world->gameDir);
     g_world->server = std::make_unique<testhost::TestServer>();
     g_world->server->engine().SetGameDir(g_world->gameDir.string());
