@@ -8,6 +8,7 @@
 //   startup_bench [runs]     (default 20, after 3 warm-up starts)
 #include <spawn.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -53,6 +54,8 @@ struct Phases {
     double window = 0;     // start window built and shown (controls, pictures, music)
     double paint = 0;      // first paint (and, on X, the map and expose round trip)
     double total = 0;
+    double cpu = 0;        // processor time of the process up to the first paint
+    double faults = 0;     // its page faults
     double decode = 0;     // of which: the start window's pictures decoded (measured apart)
 };
 
@@ -122,9 +125,10 @@ std::optional<Phases> runProbe(const std::string& probe, const std::vector<std::
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    long long main = 0, catalogue = 0, qt = 0, shown = 0, painted = 0, decode = 0;
-    if (std::sscanf(line.c_str(), "main %lld catalogue %lld qt %lld shown %lld painted %lld decode %lld", &main,
-                    &catalogue, &qt, &shown, &painted, &decode) != 6)
+    long long main = 0, catalogue = 0, qt = 0, shown = 0, painted = 0, cpu = 0, faults = 0, decode = 0;
+    if (std::sscanf(line.c_str(),
+                    "main %lld catalogue %lld qt %lld shown %lld painted %lld cpu %lld faults %lld decode %lld", &main,
+                    &catalogue, &qt, &shown, &painted, &cpu, &faults, &decode) != 8)
         return std::nullopt;
     Phases p;
     p.load = ms(main - started);
@@ -133,6 +137,8 @@ std::optional<Phases> runProbe(const std::string& probe, const std::vector<std::
     p.window = ms(shown - qt);
     p.paint = ms(painted - shown);
     p.total = ms(painted - started);
+    p.cpu = ms(cpu);
+    p.faults = static_cast<double>(faults);
     p.decode = ms(decode);
     return p;
 }
@@ -205,8 +211,44 @@ std::optional<Display> openDisplay()
     return Display{":" + std::string(number, static_cast<std::size_t>(n - (number[n - 1] == '\n'))), pid};
 }
 
+// What one page fault costs here: fresh memory touched page by page. On a
+// virtual machine with nested paging it can be a hundred times a bare
+// machine's, and a program's start is thousands of them.
+double pageFaultMicroseconds()
+{
+    constexpr std::size_t kPages = 4096;
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* memory = mmap(nullptr, kPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return 0;
+    const long long start = now();
+    for (std::size_t i = 0; i < kPages; ++i)
+        static_cast<volatile char*>(memory)[i * page] = 1;
+    const long long elapsed = now() - start;
+    munmap(memory, kPages * page);
+    return static_cast<double>(elapsed) / 1e3 / kPages;
+}
+
+// Whether every program met the goal, by its median and by its best start.
+struct Goal {
+    bool median = true;
+    bool best = true;
+};
+
+std::string loadAverage()
+{
+    std::string text;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        char buffer[64] = {};
+        if (std::fgets(buffer, sizeof buffer, f))
+            text = std::string(buffer).substr(0, std::string(buffer).find(' '));
+        std::fclose(f);
+    }
+    return text.empty() ? "?" : text;
+}
+
 void printRow(const char* program, const char* platform, const std::vector<Phases>& runs,
-              std::optional<double> mapped, bool& allUnderGoal)
+              std::optional<double> mapped, Goal& goal)
 {
     const auto column = [&](double Phases::*field) {
         std::vector<double> v;
@@ -224,10 +266,11 @@ void printRow(const char* program, const char* platform, const std::vector<Phase
         worst = std::max(worst, p.total);
     }
     const auto dominant = std::max_element(phases.begin(), phases.end()) - phases.begin();
-    allUnderGoal = allUnderGoal && total < kGoalMs;
-    std::printf("%-11s %-9s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f | %7.1f %7.1f %7.1f  %-9s %7s\n", program,
-                platform, phases[0], phases[1], phases[2], phases[3], phases[4], column(&Phases::decode), total, best,
-                worst,
+    goal.median = goal.median && total < kGoalMs;
+    goal.best = goal.best && best < kGoalMs;
+    std::printf("%-11s %-9s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f | %7.1f %7.1f %7.1f %7.1f %7.0f  %-9s %7s\n",
+                program, platform, phases[0], phases[1], phases[2], phases[3], phases[4], column(&Phases::decode),
+                total, best, worst, column(&Phases::cpu), column(&Phases::faults),
                 kPhaseNames[static_cast<std::size_t>(dominant)],
                 mapped ? (std::to_string(static_cast<int>(*mapped + 0.5))).c_str() : "-");
 }
@@ -264,15 +307,20 @@ int main(int argc, char** argv)
         }
     }
 
+    if (!x)
+        std::printf("No X server (DISPLAY unset and no virtual display started): offscreen only.\n");
     std::printf("Start-up, warm, median of %d starts (ms); phases: load = exec and dynamic loading,\n"
                 "catalogue = the program's windows built, Qt init = QApplication, window = start window\n"
                 "built and shown (controls, pictures, music), paint = first paint%s.\n"
-                "decode = the start window's pictures decoded (part of window); mapped = the shipped\n"
-                "program seen from outside, process start to its window mapped (median).\n\n",
-                runs, x ? " (on X: with the map and expose round trip)" : "");
-    std::printf("%-11s %-9s %7s %7s %7s %7s %7s %7s | %7s %7s %7s  %-9s %7s\n", "program", "platform", "load",
-                "catalog", "Qt init", "window", "paint", "decode", "total", "min", "max", "dominant", "mapped");
-    bool allUnderGoal = true;
+                "decode = the start window's pictures decoded (part of window); cpu = processor time of\n"
+                "the process up to its first paint (the wall time on an idle machine), faults = its page\n"
+                "faults; mapped = the shipped program seen from outside, process start to its window\n"
+                "mapped (median). A page fault costs %.1f us on this machine.\n\n",
+                runs, x ? " (on X: with the map and expose round trip)" : "", pageFaultMicroseconds());
+    std::printf("%-11s %-9s %7s %7s %7s %7s %7s %7s | %7s %7s %7s %7s %7s  %-9s %7s\n", "program", "platform",
+                "load", "catalog", "Qt init", "window", "paint", "decode", "total", "min", "max", "cpu", "faults",
+                "dominant", "mapped");
+    Goal goal;
     for (const StartupProgram& program : kPrograms) {
         struct Platform {
             const char* name;
@@ -304,11 +352,13 @@ int main(int argc, char** argv)
                 if (!times.empty())
                     mapped = median(times);
             }
-            printRow(program.name, platform.name, measured, mapped, allUnderGoal);
+            printRow(program.name, platform.name, measured, mapped, goal);
         }
     }
-    std::printf("\nEvery program's first window painted within %.0f ms (median): %s\n", kGoalMs,
-                allUnderGoal ? "yes" : "NO");
+    std::printf("\nEvery program's first window painted within %.0f ms: median %s, best start %s "
+                "(load average %s on %ld processors at the end)\n",
+                kGoalMs, goal.median ? "yes" : "NO", goal.best ? "yes" : "NO", loadAverage().c_str(),
+                sysconf(_SC_NPROCESSORS_ONLN));
 
     if (x)
         xcb_disconnect(x);

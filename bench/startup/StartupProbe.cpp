@@ -2,9 +2,12 @@
 // with marks at the phases of its start. When its first window has been
 // painted it prints the marks (CLOCK_MONOTONIC, ns) on one line and ends at
 // once; startup_bench starts it and reads the line:
-//   main <ns> catalogue <ns> qt <ns> shown <ns> painted <ns> decode <ns>
-// "decode" is a duration: the start window's pictures decoded once more,
-// outside the start, so the share of picture decoding can be told.
+//   main <ns> catalogue <ns> qt <ns> shown <ns> painted <ns> cpu <ns> faults <n> decode <ns>
+// "cpu" is the processor time the process used up to the first paint (what
+// the start costs on an idle machine, whatever else runs), "faults" its page
+// faults (mapping the libraries in is most of them); "decode" is the
+// start window's pictures decoded once more, outside the start, so the share
+// of picture decoding can be told.
 #include STARTUP_PROGRAM_HEADER
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -73,9 +77,14 @@ long long decodeStartPictures()
 
 void report()
 {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval& t) { return t.tv_sec * 1000000000LL + t.tv_usec * 1000LL; };
+    const long long cpu = ns(usage.ru_utime) + ns(usage.ru_stime);
+    const long long faults = usage.ru_minflt + usage.ru_majflt;
     const long long decode = decodeStartPictures();
-    std::printf("main %lld catalogue %lld qt %lld shown %lld painted %lld decode %lld\n", marks.main,
-                marks.catalogue, marks.qt, marks.shown, marks.painted, decode);
+    std::printf("main %lld catalogue %lld qt %lld shown %lld painted %lld cpu %lld faults %lld decode %lld\n",
+                marks.main, marks.catalogue, marks.qt, marks.shown, marks.painted, cpu, faults, decode);
     std::fflush(stdout);
     std::_Exit(0);  // the figures are taken; the rest of the program's life is not measured
 }
