@@ -177,6 +177,8 @@ struct Display {
     pid_t server = 0;  // a virtual display of our own, ended at the end
 };
 
+constexpr const char* kXvfbLog = "/tmp/startup_bench_xvfb.log";
+
 // The X display to measure on: DISPLAY, else a virtual one.
 std::optional<Display> openDisplay()
 {
@@ -191,7 +193,7 @@ std::optional<Display> openDisplay()
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, kXvfbLog, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -204,6 +206,7 @@ std::optional<Display> openDisplay()
     const ssize_t n = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
     if (n <= 0) {
+        std::fprintf(stderr, "startup_bench: the virtual display did not start (see %s)\n", kXvfbLog);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         return std::nullopt;
