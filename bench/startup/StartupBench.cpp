@@ -148,6 +148,11 @@ std::optional<Phases> runProbe(const std::string& probe, const std::vector<std::
 std::optional<double> timeMapped(xcb_connection_t* x, const std::string& program,
                                  const std::vector<std::string>& settings)
 {
+    // Events of earlier starts are not this one's: a round trip brings them
+    // all in, and they are dropped.
+    free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(x))
+        free(stale);
     long long started = 0;
     const pid_t pid = start(program, settings, -1, started);
     std::optional<double> mapped;
