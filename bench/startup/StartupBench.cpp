@@ -6,14 +6,13 @@
 // also timed from outside: process start to its first window mapped.
 //
 //   startup_bench [runs]     (default 20, after 3 warm-up starts)
-#include <spawn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
-
-#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -30,12 +29,12 @@
 
 #include "startup_programs.h"  // kPrograms: name, probe, shipped program
 
+extern "C" char** environ;
+
 namespace {
 
 constexpr int kWarmUp = 3;
 constexpr double kGoalMs = 100.0;
-
-extern "C" char** environ;
 
 long long now()
 {
