@@ -1,8 +1,13 @@
 # Shared build settings: warnings, sanitizers, test registration.
 
+option(LAUNCHER_WERROR "Treat compiler warnings in the project's own code as errors" OFF)
+
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter)
 endif()
+# Every target takes this on creation; third-party code built here (the
+# 32-bit googletest) turns it off for its own targets.
+set(CMAKE_COMPILE_WARNING_AS_ERROR ${LAUNCHER_WERROR})
 
 if(LAUNCHER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

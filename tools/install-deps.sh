@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
   libjpeg62-turbo-dev libssl-dev
   fonts-wqy-microhei
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils libxcb1-dev
   gcc-multilib g++-multilib
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   clang libclang-rt-14-dev

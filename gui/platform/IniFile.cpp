@@ -76,12 +76,13 @@ std::vector<Line> splitLines(const std::string& bytes)
     std::vector<Line> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t nl = std::min(bytes.find('\n', start), bytes.size());
-        std::size_t end = nl;
-        if (end > start && bytes[end - 1] == '\r')
-            --end;
-        const std::size_t next = std::min(nl + 1, bytes.size());
-        lines.push_back(Line{bytes.substr(start, end - start), bytes.substr(end, next - end)});
+        const std::size_t nl = bytes.find('\n', start);
+        const std::size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
+        std::size_t textEnd = nl == std::string::npos ? bytes.size() : nl;
+        if (textEnd > start && bytes[textEnd - 1] == '\r')
+            --textEnd;
+        // The ending is the line's own bytes after its text: "", "\n", "\r" or "\r\n".
+        lines.push_back(Line{bytes.substr(start, textEnd - start), bytes.substr(textEnd, next - textEnd)});
         start = next;
     }
     return lines;

@@ -204,14 +204,12 @@ TEST_F(IniFileTest, RewriteLeavesNoTemporaryFileBehind)
 
 TEST_F(IniFileTest, UnwritableFolderFailsAndKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
-    fs::create_directory(dir_.path() / "ro");
-    put("[a]\nk=old\n", "ro/a.ini");
-    fs::permissions(dir_.path() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(writeIniItem(file("ro/a.ini"), "a", "k", "new"));
-    fs::permissions(dir_.path() / "ro", fs::perms::owner_all);
-    EXPECT_EQ(get("ro/a.ini"), "[a]\nk=old\n");
+    // A plain file where the folder should be refuses every user, root
+    // included (permissions would not stop root).
+    put("[a]\nk=old\n", "notadir");
+    EXPECT_FALSE(writeIniItem(file("notadir/a.ini"), "a", "k", "new"));
+    EXPECT_EQ(get("notadir"), "[a]\nk=old\n");
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"notadir", "recorder.log"}));
 }
 
 TEST(Gbk, RoundTripsAndReplacesWhatItCannotHold)

@@ -17,6 +17,11 @@
 #   xsession_wait_exit <pid>   wait for a spawned program to end; its exit
 #                              code is then in $XSESSION_EXIT_CODE (not to be
 #                              called in $(...): only this shell can wait)
+#   xsession_program_pid <file> [seconds]
+#                              print the pid of the running program <file>
+#                              (a program the test did not start itself,
+#                              such as the next one of a chain) once it
+#                              runs; it is ended with the session
 #   xsession_sync              return once the window manager (if any) has
 #                              handled every input event sent so far (its
 #                              raises and focus changes are done)
@@ -31,6 +36,9 @@
 #                              none of the known windows
 #   xwindows <pid>             print the ids of the shown top-level windows of
 #                              <pid>, one a line, in the order of creation
+#   xwindow_sized <pid> <w> <h>
+#                              print the id of a shown window of <pid> with
+#                              that client size, once it is ready for input
 #   xwindow_gone <window>      wait until the window is unmapped or destroyed
 #   xwindow_settled <window>   wait until the window stops moving and resizing
 # Input
@@ -231,6 +239,39 @@ xwindow_wait() {
     fi
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || xfail "process $pid shows no window $nth"
+    sleep 0.05
+  done
+}
+
+xwindow_sized() {
+  local pid=$1 width=$2 height=$3 tries=$((XSESSION_WAIT_S * 20)) id w h
+  while :; do
+    for id in $(xwindows "$pid"); do
+      read -r _ _ w h <<< "$(xgeometry "$id")"
+      if [ "$w" = "$width" ] && [ "$h" = "$height" ]; then
+        xwindow_settled "$id"
+        echo "$id"
+        return 0
+      fi
+    done
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "process $pid shows no ${width}x$height window"
+    sleep 0.05
+  done
+}
+
+xsession_program_pid() {
+  local file=$1 tries=$(( ${2:-$XSESSION_WAIT_S} * 20 )) proc
+  while :; do
+    for proc in /proc/[0-9]*; do
+      if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$file" ]; then
+        xsession_pids+=("${proc#/proc/}")
+        echo "${proc#/proc/}"
+        return 0
+      fi
+    done
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || xfail "$file does not run"
     sleep 0.05
   done
 }

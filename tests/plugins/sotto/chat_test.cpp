@@ -215,12 +215,12 @@ TEST_F(SottoServer, OverlongNicknameMatchesByItsFirst63Characters)
     engine.AddPlayer(1, "Alice", 1);
     engine.AddPlayer(2, name63, 1);
 
-    EXPECT_EQ(Say(1, "/st " + std::string(70, 'n') + " hi").mres, MRES_SUPERCEDE);
+    EXPECT_EQ(Say(1, std::string("/st ").append(70, 'n').append(" hi")).mres, MRES_SUPERCEDE);
     EXPECT_EQ(ChatLines(2), Lines{From("Alice", "hi")});
     EXPECT_EQ(ChatLines(1), Confirm(name63, "hi"));
 
     engine.Messages().clear();
-    EXPECT_EQ(Say(1, "/st " + std::string(70, 'q') + " hi").mres, MRES_SUPERCEDE);
+    EXPECT_EQ(Say(1, std::string("/st ").append(70, 'q').append(" hi")).mres, MRES_SUPERCEDE);
     EXPECT_EQ(ChatLines(1), Lines{NoMatch(std::string(63, 'q'))});
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,7 +56,11 @@ void CheckOutput(testhost::TestServer& server)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     g_world = new FuzzWorld;
-    g_world->gameDir = std::filesystem::temp_directory_path() / ("sotto_fuzz_" + std::to_string(getpid()));
+    // A name of one length whatever the pid: the plugin's path handling then
+    // takes the same branches on every run.
+    char name[32];
+    std::snprintf(name, sizeof name, "sotto_fuzz_%010d", static_cast<int>(getpid()));
+    g_world->gameDir = std::filesystem::temp_directory_path() / name;
     std::filesystem::create_directories(g_world->gameDir);
     g_world->server = std::make_unique<testhost::TestServer>();
     g_world->server->engine().SetGameDir(g_world->gameDir.string());
@@ -95,14 +100,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.AddPlayer(slot, name, input.ConsumeIntegralInRange(0, 3));
     }
     engine.SetCvar("st_showinfo", input.ConsumeBool() ? "1" : "0");
-    const int sender = input.ConsumeIntegralInRange(0, testhost::kMaxPlayers);
-    if (sender > 0 && engine.PlayerAt(sender).inUse)
-        server.ClientConnect(server.Entity(sender));
+
+    // The sender: a connected player, the world or no entity. A server never
+    // runs a client command for a slot without a player, so neither does this.
+    std::vector<int> inUse;
+    for (int slot = 1; slot <= testhost::kMaxPlayers; ++slot) {
+        if (engine.PlayerAt(slot).inUse)
+            inUse.push_back(slot);
+    }
+    edict_t* sender = nullptr;
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+        sender = server.Entity(0);
+        break;
+    case 1:
+        break;
+    default:
+        if (!inUse.empty()) {
+            sender = server.Entity(inUse[input.ConsumeIntegralInRange<std::size_t>(0, inUse.size() - 1)]);
+            server.ClientConnect(sender);
+        }
+        break;
+    }
 
     // One chat command, its text exactly as given.
     const char* command = input.ConsumeBool() ? "say" : "say_team";
     const std::string text = input.ConsumeRemainingBytesAsString();
-    server.ClientCommand(sender > 0 ? server.Entity(sender) : nullptr, {command, text}, text);
+    server.ClientCommand(sender, {command, text}, text);
 
     CheckOutput(server);
     engine.ClearRecords();

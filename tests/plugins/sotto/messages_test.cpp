@@ -177,7 +177,9 @@ TEST_F(MessagesTest, GameFolderFillingThePathExactly)
     std::string folder = gameDir.Path().string();
     while (folder.size() + 16 < 1023 - 200)
         folder += "/" + std::string(200, 'd');
-    folder += "/" + std::string(1023 - 16 - folder.size() - 1, 'e');
+    const std::size_t last = 1023 - 16 - folder.size() - 1;
+    folder += '/';
+    folder.append(last, 'e');
     ASSERT_EQ(folder.size() + 16, 1023u);
     std::filesystem::create_directories(folder);
     {

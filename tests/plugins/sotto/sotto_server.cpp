@@ -68,7 +68,7 @@ Lines SottoServer::ChatLines(int slot)
         const auto text = reader.String();
         if (message.destination != MSG_ONE || message.type != textMsg || message.hasOrigin ||
             destination != HUD_PRINTTALK || !text || !reader.AtEnd()) {
-            lines.push_back("<not a chat line>");
+            lines.emplace_back("<not a chat line>");
             continue;
         }
         lines.push_back(*text);
