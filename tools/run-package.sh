@@ -5,9 +5,9 @@
 # With a display (X11 or Wayland) the entry program simply runs on it. With
 # none, one virtual X display (Xvfb) is started and kept for as long as any
 # program of the package runs on it: startpad ends when it has started
-# loginpad, loginpad when it has started lobbyhost, so the display must
-# outlive each of them. Ctrl+C (or ending this script) ends the programs and
-# the display.
+# loginpad, so the display must outlive it; loginpad stays, without a window,
+# after it has started lobbyhost, until it is ended. Ctrl+C (or ending this
+# script) ends the programs and the display.
 #
 # The line saying where the windows are starts with "run-package: display :N"
 # (the tests read it).
