@@ -53,7 +53,7 @@ TEST_P(PlaceholderTest, HasTheManifestsSizeAndFormat)
     const Picture picture = decodePicture(embedded(c.name), c.name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(c.width, c.height));
-    EXPECT_EQ(static_cast<int>(picture.frames.size()), c.frames);
+    EXPECT_EQ(picture.frameCount(), c.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderTest,
@@ -105,8 +105,8 @@ TEST_P(BrokenPictureTest, GivesANullOrPartialPictureNeverACrash)
 {
     const char* name = GetParam();
     const Picture picture = decodePicture(embedded(name), name);
-    for (const QPixmap& frame : picture.frames)
-        EXPECT_FALSE(frame.isNull());
+    for (int i = 0; i < picture.frameCount(); ++i)
+        EXPECT_FALSE(picture.frame(i)->isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenPictureTest,
