@@ -37,10 +37,13 @@ void PictureBox::stopAnimation()
 
 void PictureBox::scheduleNextFrame()
 {
-    const int delay = picture_->delaysMs[static_cast<std::size_t>(frame_)];
+    const int delay = picture_->delayMs(frame_);
     timer_ = clock_.startTimer(std::chrono::milliseconds(delay), false, [this] {
         timer_ = 0;
-        frame_ = (frame_ + 1) % static_cast<int>(picture_->frames.size());
+        const int next = picture_->frame(frame_ + 1) ? frame_ + 1 : 0;
+        if (next == frame_)
+            return;  // the later frames did not decode: a still picture after all
+        frame_ = next;
         update();
         scheduleNextFrame();
     });
@@ -52,7 +55,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), kButtonFace);
     if (!picture_ || picture_->isNull())
         return;
-    const QPixmap& pixmap = picture_->frames[static_cast<std::size_t>(frame_)];
+    const QPixmap& pixmap = *picture_->frame(frame_);
     switch (mode_) {
     case Mode::NaturalTopLeft:
         painter.drawPixmap(0, 0, pixmap);

@@ -53,7 +53,7 @@ TEST_P(PlaceholderTest, HasTheManifestsSizeAndFormat)
     const Picture picture = decodePicture(embedded(c.name), c.name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(c.width, c.height));
-    EXPECT_EQ(static_cast<int>(picture.frames.size()), c.frames);
+    EXPECT_EQ(picture.frameCount(), c.frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, PlaceholderTest,
@@ -105,12 +105,37 @@ TEST_P(BrokenPictureTest, GivesANullOrPartialPictureNeverACrash)
 {
     const char* name = GetParam();
     const Picture picture = decodePicture(embedded(name), name);
-    for (const QPixmap& frame : picture.frames)
-        EXPECT_FALSE(frame.isNull());
+    for (int i = 0; i < picture.frameCount(); ++i)
+        EXPECT_FALSE(picture.frame(i)->isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenPictureTest,
                          ::testing::Values("corrupt.jpg", "truncated.jpg", "truncated.bmp", "truncated.gif"));
+
+// An animation shows its first frame before the others are decoded; they
+// follow on demand, each with its delay, and end cleanly, also when the data
+// breaks off part-way.
+TEST_F(AssetsTest, AnimationFramesAreDecodedOnDemand)
+{
+    const Picture picture = decodePicture(embedded("anim.gif"), "anim.gif");
+    EXPECT_EQ(picture.frames.size(), 1u);
+    ASSERT_TRUE(picture.isAnimated());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(picture.frame(i), nullptr) << i;
+        EXPECT_EQ(picture.frame(i)->size(), QSize(16, 16));
+        EXPECT_GE(picture.delayMs(i), 20);
+    }
+    EXPECT_EQ(picture.frame(3), nullptr);
+    EXPECT_EQ(picture.frameCount(), 3);
+
+    const auto good = embedded("anim.gif");
+    for (std::size_t n = 0; n < good.size(); n += 5) {
+        const Picture part = decodePicture(good.first(n), "anim.gif");
+        for (int i = 0; part.frame(i); ++i)
+            EXPECT_FALSE(part.frame(i)->isNull());
+        EXPECT_LE(part.frameCount(), 3);
+    }
+}
 
 // Every prefix of a good JPEG, and a damaged copy, must decode or fail cleanly.
 TEST_F(AssetsTest, EveryTruncationOfAJpegIsHandled)

@@ -27,7 +27,7 @@ Pixel assetPixel(const std::string& name, int x, int y, int frame = 0)
 {
     const auto bytes = gui::assets::findEmbedded("fixture", name);
     const auto picture = gui::assets::decodePicture(*bytes, name);
-    const QColor c = picture.frames.at(static_cast<std::size_t>(frame)).toImage().pixelColor(x, y);
+    const QColor c = picture.frame(frame)->toImage().pixelColor(x, y);
     return Pixel{c.red(), c.green(), c.blue()};
 }
 
