@@ -42,8 +42,7 @@ for point in "300 300" "20 20"; do
   [ "$colour" != "$backdrop_colour" ] && [ "$colour" != "255 0 255" ] \
     || xfail "($x,$y) of the panel shows $colour"
   before=$(clicks)
-  xclick "$login" "$x" "$y"
-  sleep 0.3
+  xclick "$login" "$x" "$y"  # returns once the login window has the press
   [ "$(clicks)" = "$before" ] || xfail "a click on the panel at ($x,$y) went through"
 done
 

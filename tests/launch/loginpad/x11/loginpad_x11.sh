@@ -9,11 +9,11 @@
 #                                     dx, dy, release
 
 xwindow_named() {
-  local tries=200 id
+  local tries=$((XSESSION_WAIT_S * 20)) id
   while :; do
     for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
       if xwindow_visible "$id"; then
-        sleep 0.3
+        xwindow_settled "$id"
         echo "$id"
         return 0
       fi
