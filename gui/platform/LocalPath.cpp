@@ -1,0 +1,15 @@
+#include "LocalPath.h"
+
+#include <algorithm>
+
+namespace gui::platform {
+
+std::string localPath(std::string_view path, std::string_view runDirectory)
+{
+    const std::size_t kept = !runDirectory.empty() && path.starts_with(runDirectory) ? runDirectory.size() : 0;
+    std::string local(path);
+    std::replace(local.begin() + static_cast<std::ptrdiff_t>(kept), local.end(), '\\', '/');
+    return local;
+}
+
+} // namespace gui::platform
