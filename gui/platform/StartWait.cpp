@@ -8,7 +8,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 namespace gui::platform {
@@ -83,7 +85,7 @@ bool allThreadsSleeping(pid_t pid)
     return sleeping && any;
 }
 
-// The processor time of all the process's threads, in nanoseconds precision.
+// The processor time of all the process's threads (nanosecond precision).
 std::optional<Clock::duration> processorTime(pid_t pid)
 {
     clockid_t clock;
