@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include <algorithm>
+#include "LocalPath.h"
 
 namespace gui::platform {
 namespace {
@@ -83,10 +83,9 @@ std::vector<std::string> splitArguments(std::string_view text)
     return args;
 }
 
-std::string localProgramPath(std::string_view windowsPath)
+std::string localProgramPath(std::string_view windowsPath, std::string_view runDirectory)
 {
-    std::string path(windowsPath);
-    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string path = localPath(windowsPath, runDirectory);
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     if (path.find('.', nameStart) == std::string::npos)

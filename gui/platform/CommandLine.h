@@ -24,8 +24,10 @@ std::optional<CommandLine> parseCommandLine(std::string_view text);
 // quoted part gives a literal quote; other backslashes are literal.
 std::vector<std::string> splitArguments(std::string_view text);
 
-// The program file on this platform: backslashes become '/', and ".exe" is
-// appended when the last path component has no extension.
-std::string localProgramPath(std::string_view windowsPath);
+// The program file on this platform: the path's local form (localPath: the
+// run directory it begins with is kept byte for byte, the literal after it
+// has its backslashes turned into '/'), with ".exe" appended when the last
+// path component has no extension.
+std::string localProgramPath(std::string_view windowsPath, std::string_view runDirectory);
 
 } // namespace gui::platform

@@ -5,17 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "StartWait.h"
 
 extern char** environ;
 
 namespace gui::platform {
 namespace {
 
-// Children started without waiting are reaped by one detached thread each;
-// the count lets tests wait for them to have finished their work.
+// Children still running when their start returns are reaped by one
+// detached thread each; the count lets tests wait for them to have finished
+// their work.
 struct Children {
     std::mutex mutex;
     std::condition_variable changed;
@@ -28,15 +32,20 @@ Children& children()
     return *instance;
 }
 
+void countEnded()
+{
+    Children& c = children();
+    std::lock_guard lock(c.mutex);
+    --c.running;
+    c.changed.notify_all();
+}
+
 void reap(pid_t pid)
 {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    Children& c = children();
-    std::lock_guard lock(c.mutex);
-    --c.running;
-    c.changed.notify_all();
+    countEnded();
 }
 
 // The child starts with default signal handling and nothing blocked,
@@ -76,10 +85,10 @@ private:
 
 } // namespace
 
-bool launchProcess(const LaunchRequest& request, bool wait)
+std::optional<Launched> launchProcess(const LaunchRequest& request, bool wait)
 {
     if (request.program.empty())
-        return false;
+        return std::nullopt;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(request.program.c_str()));
     for (const std::string& arg : request.args)
@@ -89,27 +98,33 @@ bool launchProcess(const LaunchRequest& request, bool wait)
     FileActions actions;
     if (!request.workingDirectory.empty()
         && ::posix_spawn_file_actions_addchdir_np(actions.get(), request.workingDirectory.c_str()) != 0)
-        return false;
+        return std::nullopt;
     // Handles are not inherited.
     if (::posix_spawn_file_actions_addclosefrom_np(actions.get(), 3) != 0)
-        return false;
+        return std::nullopt;
 
     const SpawnAttributes attributes;
     Children& c = children();
     pid_t pid = 0;
     {
         std::lock_guard lock(c.mutex);
-        // posix_spawn reports a failed exec (missing file, no permission) as
-        // its result, so true means the program really started.
+        // posix_spawn returns once the child has executed the program file,
+        // and reports a failed exec (missing file, no permission) as its
+        // result: success means the new program runs.
         if (::posix_spawn(&pid, request.program.c_str(), actions.get(), attributes.get(), argv.data(), environ) != 0)
-            return false;
+            return std::nullopt;
         ++c.running;
     }
-    if (wait)
+    if (wait) {
         reap(pid);
+        return Launched{pid, StartState::Ended};
+    }
+    const StartState state = waitForStartedProgram(pid);
+    if (state == StartState::Ended)
+        countEnded();
     else
         std::thread(reap, pid).detach();
-    return true;
+    return Launched{pid, state};
 }
 
 bool waitForLaunchedChildren(std::chrono::milliseconds timeout)

@@ -26,10 +26,10 @@ bool Runtime::RunProgram(std::string_view commandLine, bool wait, int /*showMode
     if (runDirectory.find('"') == std::string::npos) {
         if (const auto parsed = platform::parseCommandLine(commandLine)) {
             platform::LaunchRequest request;
-            request.program = platform::localProgramPath(parsed->program);
+            request.program = platform::localProgramPath(parsed->program, runDirectory);
             request.args = parsed->args;
             request.workingDirectory = runDirectory;
-            started = platform::launchProcess(request, wait);
+            started = platform::launchProcess(request, wait).has_value();
         }
     }
     if (options_.hooks.processStarted)

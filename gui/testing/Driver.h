@@ -132,6 +132,21 @@ public:
     };
     std::vector<Start> starts() const;  // waits briefly for children that were started to have written
 
+    // A copy of a program that works for a while at its start, using the
+    // processor, then waits for input; it notes both moments in startup.log
+    // of its current directory (options: gui/testing/recorder/slow_starter.cpp).
+    void placeSlowStarter(std::string_view relativeName);
+    struct StartupNote {
+        int pid = 0;
+        std::string moment;   // "begin", "ready"
+        std::string program;  // its file name
+        friend bool operator==(const StartupNote&, const StartupNote&) = default;
+    };
+    // The notes of startup.log in that folder (relative to path()), in order.
+    std::vector<StartupNote> startupNotes(const std::filesystem::path& folder = {}) const;
+    // Ends every slow starter noted under path() that still runs (also at destruction).
+    void endSlowStarters() const;
+
 private:
     std::filesystem::path path_;
 };

@@ -1,5 +1,8 @@
+#include <signal.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "gui/platform/ProcessLauncher.h"
 #include "gui/testing/Driver.h"
@@ -26,6 +29,18 @@ std::vector<std::string> splitEscaped(const std::string& line)
     return fields;
 }
 
+void placeProgram(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+}
+
+std::filesystem::path below(const std::filesystem::path& root, std::string_view relativeName)
+{
+    return root / std::filesystem::path(std::u8string(relativeName.begin(), relativeName.end()));
+}
+
 } // namespace
 
 RunDirectory::RunDirectory()
@@ -39,6 +54,7 @@ RunDirectory::RunDirectory()
 
 RunDirectory::~RunDirectory()
 {
+    endSlowStarters();
     platform::waitForLaunchedChildren(kChildrenTimeout);
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -48,10 +64,45 @@ const std::filesystem::path& RunDirectory::path() const { return path_; }
 
 void RunDirectory::placeRecorder(std::string_view relativeName)
 {
-    const std::filesystem::path target = path_ / std::filesystem::path(std::u8string(relativeName.begin(), relativeName.end()));
-    std::filesystem::create_directories(target.parent_path());
-    std::filesystem::copy_file(LAUNCHER_RECORDER_PATH, target, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::permissions(target, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    placeProgram(LAUNCHER_RECORDER_PATH, below(path_, relativeName));
+}
+
+void RunDirectory::placeSlowStarter(std::string_view relativeName)
+{
+    placeProgram(LAUNCHER_SLOW_STARTER_PATH, below(path_, relativeName));
+}
+
+std::vector<RunDirectory::StartupNote> RunDirectory::startupNotes(const std::filesystem::path& folder) const
+{
+    std::vector<StartupNote> notes;
+    std::ifstream log(path_ / folder / "startup.log", std::ios::binary);
+    std::string line;
+    while (std::getline(log, line)) {
+        std::istringstream fields(line);
+        StartupNote note;
+        fields >> note.pid >> note.moment;
+        fields.ignore(1);
+        std::getline(fields, note.program);
+        notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+void RunDirectory::endSlowStarters() const
+{
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().filename() != "startup.log")
+            continue;
+        for (const StartupNote& note : startupNotes(it->path().parent_path().lexically_relative(path_))) {
+            // Only a copy placed here: a pid noted long ago may name another program by now.
+            std::error_code gone;
+            const auto program = std::filesystem::read_symlink("/proc/" + std::to_string(note.pid) + "/exe", gone);
+            if (!gone && program.string().starts_with(path_.string() + '/'))
+                ::kill(note.pid, SIGKILL);
+        }
+    }
 }
 
 std::vector<RunDirectory::Start> RunDirectory::starts() const

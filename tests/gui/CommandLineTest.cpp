@@ -44,14 +44,38 @@ TEST(ParseCommandLine, EmptyOrBlankHasNoProgram)
     EXPECT_FALSE(parseCommandLine("\"\" arg"));
 }
 
-TEST(LocalProgramPath, MapsSeparatorsAndAddsExeOnlyWithoutExtension)
+struct ProgramPathCase {
+    const char* path;
+    const char* runDirectory;
+    const char* expected;
+};
+
+void PrintTo(const ProgramPathCase& c, std::ostream* os)
 {
-    EXPECT_EQ(localProgramPath(R"(/srv/game\cstrike)"), "/srv/game/cstrike.exe");
-    EXPECT_EQ(localProgramPath(R"(/srv/OrvellZand单机版V1.7 新版《Ashfall》\loginpad.exe)"),
-              "/srv/OrvellZand单机版V1.7 新版《Ashfall》/loginpad.exe");
-    EXPECT_EQ(localProgramPath(R"(/srv/V1.7\tool)"), "/srv/V1.7/tool.exe");
-    EXPECT_EQ(localProgramPath("run.sh"), "run.sh");
+    *os << c.path;
 }
+
+class LocalProgramPathTest : public ::testing::TestWithParam<ProgramPathCase> {};
+
+TEST_P(LocalProgramPathTest, ConvertsTheLiteralAndAddsExeOnlyWithoutExtension)
+{
+    const ProgramPathCase& c = GetParam();
+    EXPECT_EQ(localProgramPath(c.path, c.runDirectory), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LocalProgramPathTest,
+    ::testing::Values(
+        ProgramPathCase{R"(/srv/game\cstrike)", "/srv/game", "/srv/game/cstrike.exe"},
+        ProgramPathCase{R"(/srv\OrvellZand单机版V1.7 新版《Ashfall》\loginpad.exe)", "/srv",
+                        "/srv/OrvellZand单机版V1.7 新版《Ashfall》/loginpad.exe"},
+        // A dot in the run directory is no extension of the program.
+        ProgramPathCase{R"(/srv/V1.7\tool)", "/srv/V1.7", "/srv/V1.7/tool.exe"},
+        // The run directory's own backslash and bytes stay; only the literal's backslash separates.
+        ProgramPathCase{R"(/srv/pf\inner\cstrike)", R"(/srv/pf\inner)", R"(/srv/pf\inner/cstrike.exe)"},
+        ProgramPathCase{"/srv/\xff.d\\tool", "/srv/\xff.d", "/srv/\xff.d/tool.exe"},
+        ProgramPathCase{R"(/\lobbyhost.exe)", "/", "//lobbyhost.exe"},
+        ProgramPathCase{"run.sh", "/srv", "run.sh"}));
 
 } // namespace
 } // namespace gui::platform

@@ -131,6 +131,25 @@ TEST(RunProgram, WaitReturnsAfterTheProgramEnded)
     EXPECT_EQ(startsWhenReturned, 1u);
 }
 
+// Each start gives the program its start-up work before the handler goes
+// on, so programs started one after another work one after another. The
+// wait is real time: the virtual clock of the test does not move.
+TEST(RunProgram, WaitsForEachProgramsStartUpWorkOnTheRealClock)
+{
+    RunDirectory dir;
+    dir.placeSlowStarter("first.exe");
+    dir.placeSlowStarter("second.exe");
+    onButton(dir, [&](Operations& ops) {
+        EXPECT_TRUE(ops.RunProgram("\"" + ops.GetRunDirectory() + "\\first.exe\""));
+        EXPECT_TRUE(ops.RunProgram("\"" + ops.GetRunDirectory() + "\\second.exe\""));
+    }, [](Session& s) { EXPECT_EQ(s.now(), 0ms); });
+    std::vector<std::string> order;
+    for (const RunDirectory::StartupNote& note : dir.startupNotes())
+        order.push_back(note.moment + " " + note.program);
+    EXPECT_EQ(order, (std::vector<std::string>{"begin first.exe", "ready first.exe", "begin second.exe",
+                                               "ready second.exe"}));
+}
+
 // --- Time ---
 
 TEST(Time, SleepAndDelayIgnoreZeroAndNegative)

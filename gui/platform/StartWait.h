@@ -1,0 +1,15 @@
+#pragma once
+// The wait of a start without wait: until the new program has ended, is
+// idle waiting for input, or has had kLongestStartWait (the rule in
+// ProcessLauncher.h). For launchProcess only.
+#include <sys/types.h>
+
+#include "ProcessLauncher.h"
+
+namespace gui::platform {
+
+// pid is a child of this process that nobody else reaps. It is reaped here
+// when it has ended (Ended); otherwise it is left running.
+StartState waitForStartedProgram(pid_t pid);
+
+} // namespace gui::platform
