@@ -19,7 +19,7 @@ inline constexpr Colour kBlack = Colour::rgbValue(0x000000);
 inline constexpr Colour kWhite = Colour::rgbValue(0xffffff);
 
 // An empty face means the system's default GUI font. The height is the
-// character height in pixels (stored negative in the original data; kept
+// character height in pixels (stored negative in the window data; kept
 // positive here). The character set is always 134 (GB2312).
 struct Font {
     std::string face;

@@ -1,6 +1,6 @@
 #pragma once
 // Code page 936 (GBK) <-> UTF-8. Texts live as UTF-8 in memory and as GBK in
-// the files the programs share with their Windows originals.
+// the files the programs share with Windows programs.
 #include <string>
 #include <string_view>
 

@@ -68,7 +68,7 @@ void installFontSubstitutions()
 
 QFont toQFont(const Font& font)
 {
-    // The system's default GUI font on the original platform: 宋体, 12 px.
+    // The system's default GUI font on Windows: 宋体, 12 px.
     QFont result(QString::fromStdString(font.isDefault() ? std::string("宋体") : font.face));
     result.setPixelSize(font.pixelHeight > 0 ? font.pixelHeight : 12);
     result.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);

@@ -4,7 +4,7 @@
 // readable as a plain sequence of operations and testable through the driver.
 //
 // Texts are UTF-8 in memory; the runtime converts to GBK where a text leaves
-// the process in the original encoding (INI files).
+// the process in the encoding its files use (INI files).
 #include <climits>
 #include <optional>
 #include <string>
