@@ -293,6 +293,8 @@ void Runtime::destroyWindow(WindowState& window, AfterDestroy after)
     }
     if (window.modalWait)
         window.modalWait->exit();
+    for (QEventLoop* delay : window.delays)
+        delay->exit();
     if (keep)
         deleteWidgetWhenIdle(keep);
     if (after == AfterDestroy::Replaced || failing_)
@@ -346,6 +348,7 @@ void Runtime::raise(const std::shared_ptr<WindowState>& window, const ControlDef
     // Counts the window's running handlers, so its widget is deleted only
     // when none runs any more (a handler may close its own window).
     ++window->runningHandlers;
+    handlerWindows_.push_back(window);
     const auto previousPress = currentPress_;
     currentPress_ = pressAt;
     try {
@@ -354,6 +357,7 @@ void Runtime::raise(const std::shared_ptr<WindowState>& window, const ControlDef
         fail(e.what());
     }
     currentPress_ = previousPress;
+    handlerWindows_.pop_back();
     if (--window->runningHandlers == 0 && window->destroyed)
         scheduleSweep();
 }

@@ -147,6 +147,7 @@ private:
     bool sweepPosted_ = false;
     std::vector<std::weak_ptr<WindowState>> activation_;  // least recent first
     std::set<QEventLoop*> loops_;                            // nested waits and delays now running
+    std::vector<std::shared_ptr<WindowState>> handlerWindows_;  // windows of the running handlers, innermost last
     std::vector<QMessageBox*> boxes_;
     std::optional<QPoint> currentPress_;
     int nextHandle_ = 0x10000;

@@ -45,16 +45,25 @@ void Runtime::SleepMs(int milliseconds)
 
 // A nested loop that sleeps in the event dispatcher until the time is up:
 // window messages keep flowing and an idle program uses no processor.
+// A handler's wait ends early when its own window is destroyed meanwhile
+// (Esc, a close): whatever the handler does next no longer waits out the
+// time of a window that is gone.
 void Runtime::DelayMs(int milliseconds)
 {
     if (ending_ || milliseconds <= 0)
         return;
+    const std::shared_ptr<WindowState> caller = handlerWindows_.empty() ? nullptr : handlerWindows_.back();
+    const auto callerGone = [&caller] { return caller && caller->destroyed; };
     // Timers may fire a little early; the wait lasts at least the full time.
     const auto deadline = clock_->now() + std::chrono::milliseconds(milliseconds);
-    while (!ending_ && clock_->now() < deadline) {
+    while (!ending_ && !callerGone() && clock_->now() < deadline) {
         QEventLoop loop;
         const Clock::TimerId timer = clock_->startTimer(deadline - clock_->now(), false, [&loop] { loop.exit(); });
+        if (caller)
+            caller->delays.push_back(&loop);
         runNested(loop);
+        if (caller)
+            std::erase(caller->delays, &loop);
         clock_->stopTimer(timer);
     }
 }
