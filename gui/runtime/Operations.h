@@ -61,6 +61,8 @@ public:
     virtual bool RunProgram(std::string_view commandLine, bool wait = false, int showMode = 2) = 0;
     virtual std::string GetRunDirectory() const = 0;
     virtual void SleepMs(int milliseconds) = 0;
+    // Window messages go on meanwhile; ends early when the window of the
+    // handler that called it is destroyed.
     virtual void DelayMs(int milliseconds) = 0;
     virtual void StopSound() = 0;
     virtual int RandomBetween(int lower = 0, int upper = INT_MAX) = 0;
