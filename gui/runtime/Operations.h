@@ -61,9 +61,16 @@ public:
     virtual bool RunProgram(std::string_view commandLine, bool wait = false, int showMode = 2) = 0;
     virtual std::string GetRunDirectory() const = 0;
     virtual void SleepMs(int milliseconds) = 0;
-    // Window messages go on meanwhile; ends early when the window of the
-    // handler that called it is destroyed.
     virtual void DelayMs(int milliseconds) = 0;
+    // As DelayMs, but ends as soon as that window instance is destroyed (Esc,
+    // a close): for a handler whose remaining steps belong to the window.
+    // True when the window is still loaded at the end.
+    virtual bool DelayMsWhileLoaded(WindowRef window, int milliseconds)
+    {
+        const int handle = GetWindowHandle(window);
+        DelayMs(milliseconds);
+        return handle != 0 && GetWindowHandle(window) == handle;
+    }
     virtual void StopSound() = 0;
     virtual int RandomBetween(int lower = 0, int upper = INT_MAX) = 0;
 

@@ -348,7 +348,6 @@ void Runtime::raise(const std::shared_ptr<WindowState>& window, const ControlDef
     // Counts the window's running handlers, so its widget is deleted only
     // when none runs any more (a handler may close its own window).
     ++window->runningHandlers;
-    handlerWindows_.push_back(window);
     const auto previousPress = currentPress_;
     currentPress_ = pressAt;
     try {
@@ -357,7 +356,6 @@ void Runtime::raise(const std::shared_ptr<WindowState>& window, const ControlDef
         fail(e.what());
     }
     currentPress_ = previousPress;
-    handlerWindows_.pop_back();
     if (--window->runningHandlers == 0 && window->destroyed)
         scheduleSweep();
 }

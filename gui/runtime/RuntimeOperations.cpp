@@ -43,27 +43,35 @@ void Runtime::SleepMs(int milliseconds)
         clock_->sleep(std::chrono::milliseconds(milliseconds));
 }
 
+void Runtime::DelayMs(int milliseconds) { delay(milliseconds, nullptr); }
+
+bool Runtime::DelayMsWhileLoaded(WindowRef ref, int milliseconds)
+{
+    auto state = findLoaded(ref.window);
+    if (!state || state->def->unitId != ref.unit)
+        return false;
+    delay(milliseconds, state);
+    return !state->destroyed;
+}
+
 // A nested loop that sleeps in the event dispatcher until the time is up:
-// window messages keep flowing and an idle program uses no processor.
-// A handler's wait ends early when its own window is destroyed meanwhile
-// (Esc, a close): whatever the handler does next no longer waits out the
-// time of a window that is gone.
-void Runtime::DelayMs(int milliseconds)
+// window messages keep flowing and an idle program uses no processor. A
+// wait tied to a window ends when that window is destroyed.
+void Runtime::delay(int milliseconds, const std::shared_ptr<WindowState>& whileLoaded)
 {
     if (ending_ || milliseconds <= 0)
         return;
-    const std::shared_ptr<WindowState> caller = handlerWindows_.empty() ? nullptr : handlerWindows_.back();
-    const auto callerGone = [&caller] { return caller && caller->destroyed; };
+    const auto gone = [&whileLoaded] { return whileLoaded && whileLoaded->destroyed; };
     // Timers may fire a little early; the wait lasts at least the full time.
     const auto deadline = clock_->now() + std::chrono::milliseconds(milliseconds);
-    while (!ending_ && !callerGone() && clock_->now() < deadline) {
+    while (!ending_ && !gone() && clock_->now() < deadline) {
         QEventLoop loop;
         const Clock::TimerId timer = clock_->startTimer(deadline - clock_->now(), false, [&loop] { loop.exit(); });
-        if (caller)
-            caller->delays.push_back(&loop);
+        if (whileLoaded)
+            whileLoaded->delays.push_back(&loop);
         runNested(loop);
-        if (caller)
-            std::erase(caller->delays, &loop);
+        if (whileLoaded)
+            std::erase(whileLoaded->delays, &loop);
         clock_->stopTimer(timer);
     }
 }
