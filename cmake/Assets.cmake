@@ -16,9 +16,16 @@ function(launcher_add_assets target)
   endif()
   if(arg_ART_DIR)
     get_filename_component(art_dir "${arg_ART_DIR}" ABSOLUTE)
+    # Art added to or removed from the folder switches placeholders on the
+    # next build; so does the folder itself, created after the first
+    # configure (its parent's entries change then).
     if(IS_DIRECTORY "${art_dir}")
-      # Art added to or removed from the folder switches placeholders on the next build.
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${art_dir}")
+    else()
+      get_filename_component(art_parent "${art_dir}" DIRECTORY)
+      if(IS_DIRECTORY "${art_parent}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${art_parent}")
+      endif()
     endif()
   endif()
   string(MAKE_C_IDENTIFIER "${arg_PROGRAM}" program_id)

@@ -5,11 +5,10 @@
 
 #include <jpeglib.h>
 
+#include "PictureHeader.h"
+
 namespace gui::assets {
 namespace {
-
-// Pictures larger than this are refused rather than allocated.
-constexpr JDIMENSION kMaxSide = 16384;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -33,7 +32,10 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, std::span<co
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide || info.image_height > kMaxSide)
+    // Refused before anything of the picture's size is allocated.
+    if (info.image_width > static_cast<JDIMENSION>(kMaxPictureSide) ||
+        info.image_height > static_cast<JDIMENSION>(kMaxPictureSide) ||
+        !withinDecodeLimit(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))))
         return false;
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
         return false;

@@ -3,26 +3,14 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include <cctype>
-
 #include "JpegDecoder.h"
+#include "PictureHeader.h"
 
 namespace gui::assets {
 namespace {
 
 constexpr std::size_t kMaxFrames = 512;
 constexpr int kMinFrameDelayMs = 20;  // what browsers and Windows do with 0/1 cs delays
-
-bool endsWith(std::string_view name, std::string_view ext)
-{
-    if (name.size() < ext.size())
-        return false;
-    const std::string_view tail = name.substr(name.size() - ext.size());
-    for (std::size_t i = 0; i < ext.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != ext[i])
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -138,20 +126,22 @@ int Picture::frameCount() const { return static_cast<int>(frames.size() + (rest 
 
 Picture decodePicture(std::span<const std::byte> bytes, std::string_view name)
 {
-    if (endsWith(name, ".jpg") || endsWith(name, ".jpeg")) {
+    const std::optional<PictureFormat> format = pictureFormat(name, bytes);
+    if (!format || !declaresDecodableSize(bytes, *format))
+        return {};  // blank, as a missing picture: no decoder starts
+    switch (*format) {
+    case PictureFormat::Jpeg: {
         QImage image = decodeJpeg(bytes);
         Picture picture;
         if (!image.isNull())
             picture.frames.push_back(QPixmap::fromImage(std::move(image)));
         return picture;
     }
-    if (endsWith(name, ".gif"))
-        return readWithQt(bytes, "gif");
-    if (endsWith(name, ".ico"))
-        return readWithQt(bytes, "ico");
-    if (endsWith(name, ".bmp"))
-        return readWithQt(bytes, "bmp");
-    return readWithQt(bytes, nullptr);
+    case PictureFormat::Gif: return readWithQt(bytes, "gif");
+    case PictureFormat::Ico: return readWithQt(bytes, "ico");
+    case PictureFormat::Bmp: return readWithQt(bytes, "bmp");
+    }
+    return {};
 }
 
 } // namespace gui::assets

@@ -36,8 +36,9 @@ struct Picture {
 
 // Decodes stored bytes, which must outlive the picture (an animation reads
 // its later frames from them); the name's extension gives the format (.jpg,
-// .bmp, .gif, .ico). Broken data gives a null picture (or the frames that
-// decoded).
+// .bmp, .gif, .ico; for another name the first bytes). Broken data gives a
+// null picture (or the frames that decoded); so does a picture whose headers
+// declare more than the decode limit (PictureHeader.h), before any decoding.
 Picture decodePicture(std::span<const std::byte> bytes, std::string_view name);
 
 } // namespace gui::assets

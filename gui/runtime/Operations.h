@@ -62,6 +62,15 @@ public:
     virtual std::string GetRunDirectory() const = 0;
     virtual void SleepMs(int milliseconds) = 0;
     virtual void DelayMs(int milliseconds) = 0;
+    // As DelayMs, but ends as soon as that window instance is destroyed (Esc,
+    // a close): for a handler whose remaining steps belong to the window.
+    // True when the window is still loaded at the end.
+    virtual bool DelayMsWhileLoaded(WindowRef window, int milliseconds)
+    {
+        const int handle = GetWindowHandle(window);
+        DelayMs(milliseconds);
+        return handle != 0 && GetWindowHandle(window) == handle;
+    }
     virtual void StopSound() = 0;
     virtual int RandomBetween(int lower = 0, int upper = INT_MAX) = 0;
 

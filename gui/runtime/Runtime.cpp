@@ -293,6 +293,8 @@ void Runtime::destroyWindow(WindowState& window, AfterDestroy after)
     }
     if (window.modalWait)
         window.modalWait->exit();
+    for (QEventLoop* delay : window.delays)
+        delay->exit();
     if (keep)
         deleteWidgetWhenIdle(keep);
     if (after == AfterDestroy::Replaced || failing_)

@@ -70,6 +70,7 @@ public:
     std::string GetRunDirectory() const override;
     void SleepMs(int milliseconds) override;
     void DelayMs(int milliseconds) override;
+    bool DelayMsWhileLoaded(WindowRef window, int milliseconds) override;
     void StopSound() override;
     int RandomBetween(int lower = 0, int upper = INT_MAX) override;
     int ShowMessageBox(const Value& value, int style = 0, std::string_view caption = kDefaultMessageCaption) override;
@@ -124,6 +125,7 @@ private:
     void deleteWidgetWhenIdle(const std::shared_ptr<WindowState>& window);
     void scheduleSweep();
     void runNested(QEventLoop& loop);
+    void delay(int milliseconds, const std::shared_ptr<WindowState>& whileLoaded);
     void fail(const std::string& message);
     int showBox(const std::string& text, const std::string& caption, int style);
     void requestEnd(int exitCode);

@@ -43,18 +43,35 @@ void Runtime::SleepMs(int milliseconds)
         clock_->sleep(std::chrono::milliseconds(milliseconds));
 }
 
+void Runtime::DelayMs(int milliseconds) { delay(milliseconds, nullptr); }
+
+bool Runtime::DelayMsWhileLoaded(WindowRef ref, int milliseconds)
+{
+    auto state = findLoaded(ref.window);
+    if (!state || state->def->unitId != ref.unit)
+        return false;
+    delay(milliseconds, state);
+    return !state->destroyed;
+}
+
 // A nested loop that sleeps in the event dispatcher until the time is up:
-// window messages keep flowing and an idle program uses no processor.
-void Runtime::DelayMs(int milliseconds)
+// window messages keep flowing and an idle program uses no processor. A
+// wait tied to a window ends when that window is destroyed.
+void Runtime::delay(int milliseconds, const std::shared_ptr<WindowState>& whileLoaded)
 {
     if (ending_ || milliseconds <= 0)
         return;
+    const auto gone = [&whileLoaded] { return whileLoaded && whileLoaded->destroyed; };
     // Timers may fire a little early; the wait lasts at least the full time.
     const auto deadline = clock_->now() + std::chrono::milliseconds(milliseconds);
-    while (!ending_ && clock_->now() < deadline) {
+    while (!ending_ && !gone() && clock_->now() < deadline) {
         QEventLoop loop;
         const Clock::TimerId timer = clock_->startTimer(deadline - clock_->now(), false, [&loop] { loop.exit(); });
+        if (whileLoaded)
+            whileLoaded->delays.push_back(&loop);
         runNested(loop);
+        if (whileLoaded)
+            std::erase(whileLoaded->delays, &loop);
         clock_->stopTimer(timer);
     }
 }

@@ -14,6 +14,12 @@
 namespace gui {
 namespace {
 
+// A window's left and top count from the primary screen's top-left corner,
+// as they do where the primary screen always starts at (0, 0): a handler
+// that places a window from ScreenWidth and ScreenHeight puts it on that
+// screen wherever the screen lies.
+QRect primaryScreen() { return QGuiApplication::primaryScreen()->geometry(); }
+
 int asInt(const Value& value)
 {
     if (const auto* i = std::get_if<int>(&value))
@@ -87,7 +93,7 @@ Value Runtime::ReadProperty(WindowRef ref, int index)
     if (!state || state->def->unitId != ref.unit || !state->widget)
         return 0;
     WindowWidget* w = state->widget;
-    const QRect outer(w->pos(), w->outerSize());
+    const QRect outer(w->pos() - primaryScreen().topLeft(), w->outerSize());
     if (auto part = geometryPart(outer, index))
         return *part;
     switch (index) {
@@ -108,9 +114,11 @@ void Runtime::WriteProperty(WindowRef ref, int index, const Value& value)
     WindowWidget* w = state->widget;
     switch (index) {
     case prop::kLeft:
-    case prop::kTop:
-        w->move(withPart(QRect(w->pos(), w->outerSize()), index, asInt(value)).topLeft());
+    case prop::kTop: {
+        const QPoint origin = primaryScreen().topLeft();
+        w->move(origin + withPart(QRect(w->pos() - origin, w->outerSize()), index, asInt(value)).topLeft());
         break;
+    }
     case prop::kTag: state->tag = ToText(value); break;
     case prop::kVisible:
         w->setVisible(asBool(value));  // hidden windows stay loaded
@@ -122,8 +130,9 @@ void Runtime::WriteProperty(WindowRef ref, int index, const Value& value)
     case prop::kPositionState:
         switch (asInt(value)) {
         case 1: {
-            const QRect screen = QGuiApplication::primaryScreen()->geometry();
-            w->move((screen.width() - w->outerSize().width()) / 2, (screen.height() - w->outerSize().height()) / 2);
+            const QRect screen = primaryScreen();
+            w->move(screen.left() + (screen.width() - w->outerSize().width()) / 2,
+                    screen.top() + (screen.height() - w->outerSize().height()) / 2);
             break;
         }
         case 2: w->showMinimized(); break;

@@ -32,6 +32,7 @@ struct WindowState {
     // enabled state each had before.
     std::vector<std::pair<std::weak_ptr<WindowState>, bool>> disabledWindows;
     QEventLoop* modalWait = nullptr;  // the nested wait of its modal load
+    std::vector<QEventLoop*> delays;  // waits that end when it is destroyed (DelayMsWhileLoaded)
 
     // Win32-style window words (GetWindowLongA / SetWindowLongA).
     std::uint32_t style = 0;

@@ -29,12 +29,9 @@ public:
     {
     }
     bool stillOpen() const { return handle_ != 0 && ops_.GetWindowHandle(window_) == handle_; }
-    // Waits with messages flowing; false when the window was closed meanwhile.
-    bool wait(int milliseconds)
-    {
-        ops_.DelayMs(milliseconds);
-        return stillOpen();
-    }
+    // Waits with messages flowing; ends at once, false, when the window is
+    // closed meanwhile, so a cancel shows at once.
+    bool wait(int milliseconds) { return ops_.DelayMsWhileLoaded(window_, milliseconds) && stillOpen(); }
 
 private:
     gui::Operations& ops_;

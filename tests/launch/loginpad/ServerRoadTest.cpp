@@ -318,16 +318,25 @@ void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
 
 class CancelledLaunch : public ServerRoad, public ::testing::WithParamInterface<CancelCase> {};
 
-// Esc on the notice or the progress window cancels the launch: nothing is
-// started and the server choice comes back.
-TEST_P(CancelledLaunch, StartsNothingAndBringsTheServerChoiceBack)
+// Esc on the notice or the progress window cancels the launch: the server
+// choice comes back at once, without waiting out the running pause, and
+// nothing is started.
+TEST_P(CancelledLaunch, StartsNothingAndBringsTheServerChoiceBackAtOnce)
 {
     play([](Session& s) {
         s.click(kServer, "透明标签5");
         const auto t0 = s.now();
         s.click(copyOf(Road::Netcom), "图形按钮3");
         s.advance(t0 + std::chrono::milliseconds(GetParam().escAtMs) - s.now());
+        const auto escAt = s.now();
         s.pressKey(Qt::Key_Escape);
+        EXPECT_EQ(s.now(), escAt);
+        EXPECT_TRUE(s.isVisible(kServer));
+        EXPECT_FALSE(s.isLoaded(launchRoad(Road::Netcom).notice.window));
+        EXPECT_FALSE(s.isLoaded(launchRoad(Road::Netcom).progress.window));
+        s.advance(kTick);
+        EXPECT_EQ(s.loadedWindows(), std::vector<gui::WindowId>{kServer});
+        EXPECT_EQ(s.activeWindow(), kServer);
         s.advance(30s);
         EXPECT_TRUE(s.startedProcesses().empty());
         EXPECT_EQ(s.loadedWindows(), std::vector<gui::WindowId>{kServer});
@@ -339,7 +348,8 @@ TEST_P(CancelledLaunch, StartsNothingAndBringsTheServerChoiceBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CancelledLaunch,
-                         ::testing::Values(CancelCase{"DuringNotice", 1000}, CancelCase{"BeforeTheCount", 4000},
+                         ::testing::Values(CancelCase{"EarlyInTheNotice", 100}, CancelCase{"DuringNotice", 1000},
+                                           CancelCase{"BeforeTheCount", 4000}, CancelCase{"EarlyInTheCount", 5100},
                                            CancelCase{"DuringTheCount", 12000},
                                            CancelCase{"WhileStarting", 23000}),
                          [](const auto& p) { return std::string(p.param.name); });
