@@ -266,7 +266,7 @@ TEST_F(ServerRoad, MagentaOutsideThePanelIsSeeThroughInEveryServerWindow)
     });
 }
 
-// Roads that the original leaves without any visible window: the server
+// Roads that would otherwise end without any visible window: the server
 // choice comes back instead.
 struct LeaveCopy {
     const char* name;
