@@ -13,12 +13,6 @@
 namespace loginpad::account {
 namespace {
 
-constexpr int kHashBytes = 32;
-// A stored value names its own cost; one from elsewhere must not freeze the
-// window for minutes.
-constexpr int kMaxIterations = 10'000'000;
-constexpr std::size_t kMaxSaltBytes = 256;
-
 using Bytes = std::vector<unsigned char>;
 
 std::string toHex(const Bytes& bytes)
@@ -44,9 +38,10 @@ int hexDigit(char c)
     return -1;
 }
 
-std::optional<Bytes> fromHex(std::string_view hex)
+// Exactly `size` bytes as hex digits, or nothing.
+std::optional<Bytes> fromHex(std::string_view hex, std::size_t size)
 {
-    if (hex.empty() || hex.size() % 2 != 0)
+    if (hex.size() != size * 2)
         return std::nullopt;
     Bytes out;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
@@ -59,10 +54,10 @@ std::optional<Bytes> fromHex(std::string_view hex)
     return out;
 }
 
-std::optional<Bytes> pbkdf2(std::string_view password, const Bytes& salt, int iterations, std::size_t length)
+std::optional<Bytes> pbkdf2(std::string_view password, const Bytes& salt, int iterations)
 {
-    const std::string bytes = gui::platform::utf8ToGbk(password);
-    Bytes out(length);
+    const std::string bytes = passwordBytes(password);
+    Bytes out(kHashBytes);
     if (PKCS5_PBKDF2_HMAC(bytes.data(), static_cast<int>(bytes.size()), salt.data(), static_cast<int>(salt.size()),
                           iterations, EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
         return std::nullopt;
@@ -87,10 +82,10 @@ std::optional<ParsedForm> parse(std::string_view stored)
     ParsedForm form;
     const std::string_view count = stored.substr(0, first);
     const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), form.iterations);
-    auto salt = fromHex(stored.substr(first + 1, second - first - 1));
-    auto hash = fromHex(stored.substr(second + 1));
+    auto salt = fromHex(stored.substr(first + 1, second - first - 1), kSaltBytes);
+    auto hash = fromHex(stored.substr(second + 1), kHashBytes);
     if (error != std::errc() || end != count.data() + count.size() || form.iterations < 1 ||
-        form.iterations > kMaxIterations || !salt || salt->size() > kMaxSaltBytes || !hash || hash->size() > 64)
+        form.iterations > kMaxIterations || !salt || !hash)
         return std::nullopt;
     form.salt = std::move(*salt);
     form.hash = std::move(*hash);
@@ -101,12 +96,14 @@ bool sameBytes(const void* a, const void* b, std::size_t size) { return CRYPTO_m
 
 } // namespace
 
+std::string passwordBytes(std::string_view password) { return gui::platform::utf8ToGbkDistinct(password); }
+
 std::string storedPasswordForm(std::string_view password, int iterations)
 {
     Bytes salt(kSaltBytes);
-    if (iterations < 1 || RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+    if (iterations < 1 || iterations > kMaxIterations || RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
         return {};
-    const auto hash = pbkdf2(password, salt, iterations, kHashBytes);
+    const auto hash = pbkdf2(password, salt, iterations);
     if (!hash)
         return {};
     return std::string(kPasswordMarker) + std::to_string(iterations) + '$' + toHex(salt) + '$' + toHex(*hash);
@@ -118,12 +115,12 @@ bool passwordMatches(std::string_view typed, std::string_view stored)
         const auto form = parse(stored);
         if (!form)
             return false;
-        const auto hash = pbkdf2(typed, form->salt, form->iterations, form->hash.size());
+        const auto hash = pbkdf2(typed, form->salt, form->iterations);
         return hash && sameBytes(hash->data(), form->hash.data(), hash->size());
     }
-    // A clear value, as older files hold it: compared in code page 936.
-    const std::string a = gui::platform::utf8ToGbk(typed);
-    const std::string b = gui::platform::utf8ToGbk(stored);
+    // A clear value, as older files hold it.
+    const std::string a = passwordBytes(typed);
+    const std::string b = passwordBytes(stored);
     return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 

@@ -19,6 +19,20 @@ const std::string& hashedPw1()
     return form;
 }
 
+const std::string& hashedGrins()
+{
+    static const std::string form = account::storedPasswordForm("😀😀", 10);
+    return form;
+}
+
+// "密码" hashed as its code page 936 bytes under salt 00 01 .. 0f, two rounds:
+// a form made before characters outside code page 936 had bytes of their own.
+constexpr std::string_view kEarlierForm = "$pbkdf2-sha256$2$000102030405060708090a0b0c0d0e0f$"
+                                          "8654923d32e03bc5ae0022f6036c778e52224d88b691d9bda662e8a3ad67f848";
+
+// The stored form of "pw-1" with only the first byte of its hash.
+std::string oneByteHashOfPw1() { return hashedPw1().substr(0, hashedPw1().size() - 62); }
+
 struct LoginCase {
     const char* name;
     std::optional<std::string> file;  // the account file's text (UTF-8 here, GBK on disk); none: no file
@@ -81,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Whoever types the stored form does not get in.
         LoginCase{"TypedTheStoredForm", accountText("123", hashedPw1()), "123", hashedPw1(), "密码错误！"},
         LoginCase{"HashedPassword", accountText("123", hashedPw1()), "123", "pw-1", ""},
+        // Characters code page 936 lacks are not all "?".
+        LoginCase{"HashedEmoji", accountText("123", hashedGrins()), "123", "😀😀", ""},
+        LoginCase{"OtherEmojiForHashedEmoji", accountText("123", hashedGrins()), "123", "🍕🍕", "密码错误！"},
+        LoginCase{"QuestionMarksForHashedEmoji", accountText("123", hashedGrins()), "123", "??", "密码错误！"},
+        LoginCase{"EmojiForPlainQuestionMarks", accountText("123", "??"), "123", "😀😀", "密码错误！"},
+        LoginCase{"FormMadeBefore", accountText("123", kEarlierForm), "123", "密码", ""},
+        // The right password's hash cut to one byte: a wrong password would
+        // match it one time in 256.
+        LoginCase{"OneByteHash", accountText("123", oneByteHashOfPw1()), "123", "pw-1", "密码错误！"},
         LoginCase{"PlainPassword", accountText("-0123", "secret"), "-0123", "secret", ""},
         // Another program's file: GBK, blanks around the values, other sections and keys.
         LoginCase{"GbkFileOfAnotherProgram",
