@@ -64,10 +64,12 @@ void WindowWidget::placeCentred(const QRect& screen)
         if (const auto frame = requestFrameExtents(*this, kFrameAnswerDeadline); frame && !frame->isNull()) {
             frame_ = *frame;
             setFixedSize(clientSize());
+            // The client area's place: the window manager puts the frame around it.
+            setGeometry(QRect(outer + QPoint(frame_.left(), frame_.top()), size()));
+            return;
         }
     }
-    // The client area's place: the window manager puts the frame around it.
-    setGeometry(QRect(outer + QPoint(frame_.left(), frame_.top()), size()));
+    move(outer);  // the window's place as far as the toolkit knows its frame (none, on X without a window manager)
 }
 
 // A window manager that did not answer the request for its frame reports

@@ -53,7 +53,8 @@ public:
     // screen. A framed window first learns the frame the window manager
     // will draw, so that it is mapped with its final client size and its
     // frame's top-left at the centred place; without a reported frame the
-    // client area stands there.
+    // window stands there as the toolkit places it (the client area, on X
+    // without a window manager).
     void placeCentred(const QRect& screen);
 
     // A window disabled by a modal window above it takes no input and no
