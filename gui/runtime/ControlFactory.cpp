@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "gui/widgets/ComboRows.h"
 #include "gui/widgets/PicButton.h"
 #include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PushButton.h"
 #include "gui/widgets/TextLabel.h"
 
 namespace gui {
@@ -134,7 +134,7 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
     return std::visit(
         Overloaded{
             [&](const ButtonProps& p) -> QWidget* {
-                auto* button = new QPushButton(QString::fromStdString(p.caption), parent);
+                auto* button = new widgets::PushButton(QString::fromStdString(p.caption), parent);
                 button->setFont(toQFont(p.font));
                 button->setAutoDefault(false);  // Enter is the window's business
                 QObject::connect(button, &QPushButton::clicked, button, raiser(event::kClicked));

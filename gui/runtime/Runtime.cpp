@@ -141,8 +141,7 @@ bool Runtime::LoadWindow(WindowRef ref, std::optional<WindowRef> owner, bool mod
     WindowWidget* widget = state->widget;
     if (modal)
         stayAbove(*widget, activeWindow());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    widget->move(screen.left() + (screen.width() - def->width) / 2, screen.top() + (screen.height() - def->height) / 2);
+    widget->placeCentred(QGuiApplication::primaryScreen()->geometry());
     widget->show();
     widget->raise();
     widget->activateWindow();

@@ -7,10 +7,19 @@
 #include <QWindow>
 
 #include "gui/runtime/ControlFactory.h"
+#include "gui/runtime/FrameExtents.h"
 #include "gui/runtime/Runtime.h"
 #include "gui/widgets/PictureBox.h"
 
 namespace gui {
+
+namespace {
+
+// A window manager answers a request for frame extents at once; this bounds
+// the start of a window where one fails to.
+constexpr std::chrono::milliseconds kFrameAnswerDeadline{1000};
+
+} // namespace
 
 WindowWidget::WindowWidget(Runtime& runtime, const std::shared_ptr<WindowState>& state)
     : runtime_(runtime), state_(state), def_(*state->def)
@@ -48,9 +57,25 @@ QSize WindowWidget::clientSize() const
                  std::max(0, def_.height - frame.top() - frame.bottom()));
 }
 
-// The window manager frames a window when it maps it, and reports the
-// frame's extents then: the client area shrinks or grows so that the outer
-// size stays the stored one (the frame keeps its place).
+void WindowWidget::placeCentred(const QRect& screen)
+{
+    const QPoint outer(screen.left() + (screen.width() - def_.width) / 2, screen.top() + (screen.height() - def_.height) / 2);
+    if (def_.border != BorderStyle::None) {
+        if (const auto frame = requestFrameExtents(*this, kFrameAnswerDeadline); frame && !frame->isNull()) {
+            frame_ = *frame;
+            setFixedSize(clientSize());
+            // The client area's place: the window manager puts the frame around it.
+            setGeometry(QRect(outer + QPoint(frame_.left(), frame_.top()), size()));
+            return;
+        }
+    }
+    move(outer);  // the window's place as far as the toolkit knows its frame (none, on X without a window manager)
+}
+
+// A window manager that did not answer the request for its frame reports
+// the frame's extents once it has mapped the window: the client area then
+// shrinks or grows so that the outer size stays the stored one (the frame
+// keeps its place).
 void WindowWidget::fitToFrame()
 {
     if (def_.border == BorderStyle::None || !windowHandle() || !isVisible())

@@ -49,6 +49,13 @@ public:
 
     QSize clientSize() const;
     QSize outerSize() const;
+    // Before the window is first shown: its outer rectangle centred on the
+    // screen. A framed window first learns the frame the window manager
+    // will draw, so that it is mapped with its final client size and its
+    // frame's top-left at the centred place; without a reported frame the
+    // window stands there as the toolkit places it (the client area, on X
+    // without a window manager).
+    void placeCentred(const QRect& screen);
 
     // A window disabled by a modal window above it takes no input and no
     // focus, but its controls keep their look (their own disabled flags).

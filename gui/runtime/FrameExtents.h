@@ -1,0 +1,20 @@
+#pragma once
+// The frame that a window manager draws around a top-level window, asked
+// for before the window is first mapped, so that the window can be mapped
+// at its final size and place (no visible jump).
+#include <QMargins>
+
+#include <chrono>
+#include <optional>
+
+class QWidget;
+
+namespace gui {
+
+// Creates the widget's native window if need be and asks the window manager
+// for the frame it will give it (_NET_REQUEST_FRAME_EXTENTS), waiting for
+// the answer at most `deadline`. None: not on an X server, no window manager
+// that offers the request, or no answer in time.
+std::optional<QMargins> requestFrameExtents(QWidget& window, std::chrono::milliseconds deadline);
+
+} // namespace gui
