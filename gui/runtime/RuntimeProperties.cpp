@@ -129,12 +129,7 @@ void Runtime::WriteProperty(WindowRef ref, int index, const Value& value)
     case prop::kCaption: w->setWindowTitle(asQString(value)); break;
     case prop::kPositionState:
         switch (asInt(value)) {
-        case 1: {
-            const QRect screen = primaryScreen();
-            w->move(screen.left() + (screen.width() - w->outerSize().width()) / 2,
-                    screen.top() + (screen.height() - w->outerSize().height()) / 2);
-            break;
-        }
+        case 1: w->placeCentred(primaryScreen()); break;
         case 2: w->showMinimized(); break;
         case 3: w->showMaximized(); break;
         default: w->showNormal(); break;
