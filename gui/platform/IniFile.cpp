@@ -134,10 +134,10 @@ SectionScan scanSection(int fd, std::uint64_t maxBytes, std::string_view gbkSect
 {
     SectionScan scan;
     scan.keys.resize(gbkKeys.size());
-    LineReader reader(fd, kMaxIniLineBytes, maxBytes);
+    // Blank lines mean nothing here but where the file ends.
+    LineReader reader(fd, kMaxIniLineBytes, maxBytes, true);
     FileLine line;
     while (reader.next(line)) {
-        scan.lastEnded = line.ended();
         if (const auto name = sectionName(line.text)) {
             if (scan.found) {
                 scan.end = line.start;
@@ -164,6 +164,7 @@ SectionScan scanSection(int fd, std::uint64_t maxBytes, std::string_view gbkSect
     }
     scan.failed = reader.failed();
     scan.end = reader.offset();
+    scan.lastEnded = reader.lastEnded();
     return scan;
 }
 

@@ -44,8 +44,8 @@ RegularFile openRegularFile(const std::string& path)
     return file;
 }
 
-LineReader::LineReader(int fd, std::size_t maxText, std::uint64_t maxBytes)
-    : fd_(fd), maxText_(maxText), maxBytes_(maxBytes), chunk_(kChunkBytes)
+LineReader::LineReader(int fd, std::size_t maxText, std::uint64_t maxBytes, bool skipBlank)
+    : fd_(fd), maxText_(maxText), maxBytes_(maxBytes), chunk_(kChunkBytes), skipBlank_(skipBlank)
 {
     text_.reserve(std::min(maxText_ + 1, kChunkBytes));
 }
@@ -71,6 +71,21 @@ bool LineReader::refill()
 
 bool LineReader::next(FileLine& line)
 {
+    if (skipBlank_) {
+        // Blank lines that lie whole in the buffer go by in one loop; one
+        // that reaches beyond it is shown as any line.
+        std::size_t lineStart = pos_;
+        for (std::size_t i = pos_; i < length_; ++i) {
+            const char c = chunk_[i];
+            if (c == '\n') {
+                lineStart = i + 1;
+                lastEnded_ = true;
+            } else if (!isBlank(c) && !(c == '\r' && i + 1 < length_ && chunk_[i + 1] == '\n')) {
+                break;
+            }
+        }
+        pos_ = lineStart;
+    }
     // A line that lies whole in the buffer is shown where it lies.
     const char* here = chunk_.data() + pos_;
     if (const auto* end = static_cast<const char*>(std::memchr(here, '\n', length_ - pos_))) {
@@ -83,6 +98,7 @@ bool LineReader::next(FileLine& line)
         line.textEnd = line.start + textLength;
         line.end = line.start + length + 1;
         pos_ += length + 1;
+        lastEnded_ = true;
         return true;
     }
     text_.clear();
@@ -128,6 +144,7 @@ bool LineReader::next(FileLine& line)
     line.start = start;
     line.textEnd = start + textLength;
     line.end = start + length + (newline ? 1 : 0);
+    lastEnded_ = line.ended();
     return true;
 }
 

@@ -46,13 +46,17 @@ struct FileLine {
 class LineReader {
 public:
     // Reads fd from its current offset, keeping at most maxText bytes of a
-    // line, and stops as at the end after maxBytes bytes.
-    LineReader(int fd, std::size_t maxText, std::uint64_t maxBytes);
+    // line, and stops as at the end after maxBytes bytes. A reader that
+    // skips blank lines passes over most of them without showing them.
+    LineReader(int fd, std::size_t maxText, std::uint64_t maxBytes, bool skipBlank = false);
 
     // The next line; false at the end, or when a read failed.
     bool next(FileLine& line);
     bool failed() const { return failed_; }
     std::uint64_t offset() const { return chunkStart_ + pos_; }
+    // Whether the last line read, shown or skipped, has a line ending (true
+    // before the first).
+    bool lastEnded() const { return lastEnded_; }
 
 private:
     bool refill();
@@ -65,6 +69,8 @@ private:
     std::size_t length_ = 0;
     std::uint64_t chunkStart_ = 0;  // offset of chunk_[0]
     std::string text_;
+    bool skipBlank_;
+    bool lastEnded_ = true;
     bool failed_ = false;
 };
 
