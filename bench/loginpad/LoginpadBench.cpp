@@ -7,6 +7,10 @@
 // - TimerTick: what each tick costs the login window's timer: the look at
 //   the account file when it has not changed, and, for comparison, reading
 //   it in full as every tick did before.
+// - LargeAccountFile: one reading of an account file that changed, when
+//   the file is 20 MB of empty lines (the account at its end), one endless
+//   line of 20 MB, or a link to /dev/zero; the counter is how far the
+//   process's peak resident memory rose meanwhile.
 // - Registration: a new stored password form and the write of the account.
 // - LogInCheck: a typed password against a stored form.
 #include <benchmark/benchmark.h>
@@ -26,6 +30,7 @@
 #include <thread>
 
 #include "gui/platform/IniFile.h"
+#include "gui/platform/LocalPath.h"
 #include "launch/loginpad/account/AccountFile.h"
 #include "launch/loginpad/account/PasswordForm.h"
 
@@ -108,7 +113,7 @@ public:
     std::string ReadIniItem(std::string_view path, std::string_view section, std::string_view key,
                             std::string_view defaultValue) override
     {
-        return gui::platform::readIniItem(path, section, key, defaultValue);
+        return gui::platform::readIniItem(gui::platform::localPath(path, runDirectory_), section, key, defaultValue);
     }
 
     bool LoadWindow(gui::WindowRef, std::optional<gui::WindowRef>, bool) override { return false; }
@@ -162,6 +167,46 @@ void TimerTick(benchmark::State& state)
     state.SetLabel(uncached ? "reading the file every tick" : "file unchanged");
 }
 BENCHMARK(TimerTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+std::size_t peakResidentKiB()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("VmHWM:"))
+            return std::stoul(line.substr(6));
+    return 0;
+}
+
+void LargeAccountFile(benchmark::State& state)
+{
+    ProductFolder folder;
+    constexpr std::size_t k20MB = 20u << 20;
+    const auto repeat = [&](const std::string& head, const std::string& piece, const std::string& tail) {
+        std::ofstream out(folder.account, std::ios::binary);
+        out << head;
+        std::string chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += piece;
+        for (std::size_t written = 0; written < k20MB; written += chunk.size())
+            out << chunk;
+        out << tail;
+    };
+    switch (state.range(0)) {
+    case 0: repeat("", "\n", "[yh]\r\nzh=1\r\nmm=pw\r\n"); state.SetLabel("20 MB of empty lines"); break;
+    case 1: repeat("[yh]\r\nzh=", "1", ""); state.SetLabel("one line of 20 MB"); break;
+    default: fs::create_symlink("/dev/zero", folder.account); state.SetLabel("link to /dev/zero"); break;
+    }
+    FileOperations ops(folder.path.string());
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak mark starts again from here
+    const std::size_t before = peakResidentKiB();
+    for (auto _ : state) {
+        loginpad::account::AccountReader reader;  // as after a change of the file
+        benchmark::DoNotOptimize(reader.read(ops));
+    }
+    state.counters["peak_growth_KiB"] = static_cast<double>(peakResidentKiB() - before);
+}
+BENCHMARK(LargeAccountFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void Registration(benchmark::State& state)
 {

@@ -1,20 +1,20 @@
 #include "IniFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <cerrno>
 
+#include "FileReplacement.h"
 #include "Gbk.h"
+#include "LineReader.h"
 
 namespace gui::platform {
 namespace {
+
+constexpr std::size_t kCopyBytes = 64 * 1024;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -32,13 +32,6 @@ std::string_view trim(std::string_view s)
     while (!s.empty() && isBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-std::string localPath(std::string_view path)
-{
-    std::string p(skipLeading(path));
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
 }
 
 // Compares GBK texts, folding the case of ASCII letters only: the second
@@ -64,38 +57,13 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
-// One line of the file, with its own line ending kept so that a rewrite
-// changes nothing but the line it has to.
-struct Line {
-    std::string text;
-    std::string ending;
-};
-
-std::vector<Line> splitLines(const std::string& bytes)
-{
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t nl = bytes.find('\n', start);
-        const std::size_t next = nl == std::string::npos ? bytes.size() : nl + 1;
-        std::size_t textEnd = nl == std::string::npos ? bytes.size() : nl;
-        if (textEnd > start && bytes[textEnd - 1] == '\r')
-            --textEnd;
-        // The ending is the line's own bytes after its text: "", "\n", "\r" or "\r\n".
-        lines.push_back(Line{bytes.substr(start, textEnd - start), bytes.substr(textEnd, next - textEnd)});
-        start = next;
-    }
-    return lines;
-}
-
-std::optional<std::string> sectionName(std::string_view line)
+std::optional<std::string_view> sectionName(std::string_view line)
 {
     line = trim(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
-    const std::size_t close = line.find(']');
-    return std::string(trim(line.substr(0, close)));
+    return trim(line.substr(0, line.find(']')));
 }
 
 // Key and value of a "key=value" line; comment lines have none.
@@ -108,55 +76,6 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
     if (eq == std::string_view::npos)
         return std::nullopt;
     return std::pair{trim(line.substr(0, eq)), trim(line.substr(eq + 1))};
-}
-
-struct Layout {
-    std::optional<std::size_t> section;  // index of the section's header line
-    std::size_t sectionEnd = 0;          // first line after the section
-    std::optional<std::size_t> key;      // index of the key's line
-};
-
-Layout locate(const std::vector<Line>& lines, std::string_view section)
-{
-    Layout layout;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i].text);
-        if (!name)
-            continue;
-        if (layout.section) {
-            layout.sectionEnd = i;
-            return layout;
-        }
-        if (sameName(*name, section))
-            layout.section = i;
-    }
-    layout.sectionEnd = lines.size();
-    return layout;
-}
-
-void findKey(const std::vector<Line>& lines, Layout& layout, std::string_view key)
-{
-    if (!layout.section)
-        return;
-    for (std::size_t i = *layout.section + 1; i < layout.sectionEnd; ++i) {
-        const auto kv = keyValue(lines[i].text);
-        if (kv && sameName(kv->first, key)) {
-            layout.key = i;
-            return;
-        }
-    }
-}
-
-std::optional<std::string> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    try {
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    } catch (const std::ios_base::failure&) {  // a folder in the file's place, or a read error
-        return std::nullopt;
-    }
 }
 
 // Cuts GBK text to at most max bytes without splitting a character.
@@ -184,94 +103,175 @@ std::string_view unquote(std::string_view value)
 
 bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
-// Writes the whole file under a temporary name in the same folder and
-// renames it over the old one, so readers see the old or the new file only.
-bool replaceFile(const std::string& path, const std::string& bytes)
+std::string gbkName(std::string_view utf8) { return std::string(trim(utf8ToGbk(utf8))); }
+
+// --- Where a section lies -----------------------------------------------------
+
+struct KeyLine {
+    std::uint64_t start = 0;
+    std::uint64_t textEnd = 0;
+    std::uint64_t end = 0;
+    std::string value;  // GBK, trimmed, as far as the line was read
+};
+
+// Offsets are bytes from the start of the file.
+struct SectionScan {
+    bool failed = false;
+    bool found = false;
+    std::uint64_t start = 0;         // the section's header line
+    std::uint64_t end = 0;           // just past the section: the next header, or the end of what was read
+    std::uint64_t afterContent = 0;  // just past the section's last non-blank line (its header when it has none)
+    bool contentEnded = true;        // that line has a line ending
+    bool lastEnded = true;           // the last line read has one (or there was none)
+    std::vector<std::optional<KeyLine>> keys;  // the first line of each key asked for
+};
+
+// Reads the file up to the end of the first section of that name: later
+// sections of the same name count for nothing, nor do keys before the
+// first header.
+SectionScan scanSection(int fd, std::uint64_t maxBytes, std::string_view gbkSection,
+                        std::span<const std::string> gbkKeys)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    std::string temp = dir + "/.ini-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    SectionScan scan;
+    scan.keys.resize(gbkKeys.size());
+    // Blank lines mean nothing here but where the file ends.
+    LineReader reader(fd, kMaxIniLineBytes, maxBytes, true);
+    FileLine line;
+    while (reader.next(line)) {
+        if (const auto name = sectionName(line.text)) {
+            if (scan.found) {
+                scan.end = line.start;
+                return scan;
+            }
+            if (sameName(*name, gbkSection)) {
+                scan.found = true;
+                scan.start = line.start;
+                scan.afterContent = line.end;
+                scan.contentEnded = line.ended();
+            }
+            continue;
+        }
+        if (!scan.found)
+            continue;
+        if (!line.blank) {
+            scan.afterContent = line.end;
+            scan.contentEnded = line.ended();
+        }
+        if (const auto kv = keyValue(line.text))
+            for (std::size_t i = 0; i < gbkKeys.size(); ++i)
+                if (!scan.keys[i] && sameName(kv->first, gbkKeys[i]))
+                    scan.keys[i] = KeyLine{line.start, line.textEnd, line.end, std::string(kv->second)};
+    }
+    scan.failed = reader.failed();
+    scan.end = reader.offset();
+    scan.lastEnded = reader.lastEnded();
+    return scan;
+}
+
+// The values of keys, nothing for each that is missing.
+std::vector<std::optional<std::string>> readValues(const std::string& file, std::string_view section,
+                                                   std::span<const std::string_view> keys)
+{
+    std::vector<std::optional<std::string>> values(keys.size());
+    const RegularFile opened = openRegularFile(file);
+    if (opened.status != RegularFile::Status::Opened)
+        return values;
+    std::vector<std::string> gbkKeys;
+    for (std::string_view key : keys)
+        gbkKeys.push_back(gbkName(key));
+    const SectionScan scan = scanSection(opened.fd.get(), kMaxIniFileBytes, gbkName(section), gbkKeys);
+    if (scan.failed)
+        return values;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!scan.keys[i])
+            continue;
+        std::string_view value = unquote(scan.keys[i]->value);
+        value = value.substr(0, value.find('\0'));  // the value is a C string to the reader
+        values[i] = gbkToUtf8(cutGbk(value, kMaxIniValueBytes));
+    }
+    return values;
+}
+
+// --- Rewriting ----------------------------------------------------------------
+
+// remove bytes at a place of the old file give way to insert.
+struct Edit {
+    std::uint64_t at = 0;
+    std::uint64_t remove = 0;
+    std::string insert;
+};
+
+// The file to be rewritten: missing (then written anew), or a regular file
+// that can be read and is not too large to copy. Nothing otherwise.
+std::optional<RegularFile> existingFile(const std::string& file)
+{
+    RegularFile old = openRegularFile(file);
+    if (old.status == RegularFile::Status::Refused)
+        return std::nullopt;
+    if (old.status == RegularFile::Status::Opened && static_cast<std::uint64_t>(old.info.st_size) > kMaxIniFileBytes)
+        return std::nullopt;
+    return old;
+}
+
+bool isOpened(const RegularFile& file) { return file.status == RegularFile::Status::Opened; }
+
+SectionScan scanExisting(const RegularFile& old, std::string_view gbkSection, std::span<const std::string> gbkKeys)
+{
+    if (isOpened(old))
+        return scanSection(old.fd.get(), static_cast<std::uint64_t>(old.info.st_size), gbkSection, gbkKeys);
+    SectionScan scan;
+    scan.keys.resize(gbkKeys.size());
+    return scan;
+}
+
+bool copyRange(const RegularFile& old, std::uint64_t from, std::uint64_t to, std::vector<char>& buffer,
+               FileReplacement& out)
+{
+    while (from < to) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - from));
+        const ssize_t n = ::pread(old.fd.get(), buffer.data(), want, static_cast<off_t>(from));
         if (n < 0 && errno == EINTR)
             continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<std::size_t>(n);
+        if (n <= 0 || !out.write({buffer.data(), static_cast<std::size_t>(n)}))
+            return false;
+        from += static_cast<std::uint64_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return true;
 }
 
-std::string join(const std::vector<Line>& lines)
+bool unchangedSince(const RegularFile& old)
 {
-    std::string out;
-    for (const Line& line : lines)
-        out += line.text + line.ending;
-    return out;
+    struct stat now {};
+    return ::fstat(old.fd.get(), &now) == 0 && now.st_size == old.info.st_size &&
+           now.st_mtim.tv_sec == old.info.st_mtim.tv_sec && now.st_mtim.tv_nsec == old.info.st_mtim.tv_nsec;
 }
 
-} // namespace
-
-std::string readIniItem(std::string_view path, std::string_view section, std::string_view key,
-                        std::string_view defaultValue)
+// Replaces the file by the old one with the edits applied, streaming: the
+// old file is copied through a fixed buffer. The new file gets the old
+// one's permission bits (not set-user-ID and the like, which a new owner
+// must not inherit).
+bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> edits)
 {
-    section = skipLeading(section);
-    key = skipLeading(key);
-    const std::string file = localPath(path);
-    if (file.empty() || section.empty() || key.empty())
-        return {};
-    const auto bytes = readFile(file);
-    if (!bytes)
-        return std::string(defaultValue);
-    const std::vector<Line> lines = splitLines(*bytes);
-    const std::string gbkSection(trim(utf8ToGbk(section)));
-    const std::string gbkKey(trim(utf8ToGbk(key)));
-    Layout layout = locate(lines, gbkSection);
-    findKey(lines, layout, gbkKey);
-    if (!layout.key)
-        return std::string(defaultValue);
-    std::string_view value = unquote(keyValue(lines[*layout.key].text)->second);
-    value = value.substr(0, value.find('\0'));  // the value is a C string to the reader
-    return gbkToUtf8(cutGbk(value, kMaxIniValueBytes));
-}
-
-namespace {
-
-// Sets key to value in section, adding the key (and the section) as needed.
-void setEntry(std::vector<Line>& lines, const std::string& gbkSection, const std::string& gbkKey,
-              std::string_view value)
-{
-    Layout layout = locate(lines, gbkSection);
-    findKey(lines, layout, gbkKey);
-    const std::string entry = gbkKey + "=" + utf8ToGbk(value);
-    if (layout.key) {
-        lines[*layout.key].text = entry;
-    } else if (layout.section) {
-        // After the section's last non-blank line.
-        std::size_t at = layout.sectionEnd;
-        while (at > *layout.section + 1 && trim(lines[at - 1].text).empty())
-            --at;
-        if (lines[at - 1].ending.empty())
-            lines[at - 1].ending = "\r\n";
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, "\r\n"});
-    } else {
-        if (!lines.empty() && lines.back().ending.empty())
-            lines.back().ending = "\r\n";
-        lines.push_back(Line{"[" + gbkSection + "]", "\r\n"});
-        lines.push_back(Line{entry, "\r\n"});
+    const bool exists = isOpened(old);
+    if (exists && !mayReplace(file, old.info))
+        return false;
+    auto replacement = FileReplacement::start(file, exists ? (old.info.st_mode & 0777) : 0644);
+    if (!replacement)
+        return false;
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
+    std::vector<char> buffer(exists ? kCopyBytes : 0);
+    std::uint64_t at = 0;
+    for (const Edit& edit : edits) {
+        if (!copyRange(old, at, edit.at, buffer, *replacement) || !replacement->write(edit.insert))
+            return false;
+        at = edit.at + edit.remove;
     }
+    if (exists && !copyRange(old, at, static_cast<std::uint64_t>(old.info.st_size), buffer, *replacement))
+        return false;
+    // Changed in place meanwhile: the copy may mix two versions.
+    if (exists && !unchangedSince(old))
+        return false;
+    return replacement->commit();
 }
 
 bool validSection(std::string_view section)
@@ -284,17 +284,37 @@ bool validKey(std::string_view key)
     return !key.empty() && !hasLineBreak(key) && key.find('=') == std::string_view::npos;
 }
 
-// The file's lines, or nothing when it is there but cannot be read.
-std::optional<std::vector<Line>> currentLines(const std::string& file)
+} // namespace
+
+std::string readIniItem(std::string_view path, std::string_view section, std::string_view key,
+                        std::string_view defaultValue)
 {
-    if (const auto existing = readFile(file))
-        return splitLines(*existing);
-    if (::access(file.c_str(), F_OK) == 0)
-        return std::nullopt;
-    return std::vector<Line>{};
+    section = skipLeading(section);
+    key = skipLeading(key);
+    const std::string file(skipLeading(path));
+    if (file.empty() || section.empty() || key.empty())
+        return {};
+    const std::array keys{key};
+    return readValues(file, section, keys)[0].value_or(std::string(defaultValue));
 }
 
-} // namespace
+std::vector<std::string> readIniItems(std::string_view path, std::string_view section,
+                                      std::span<const std::string_view> keys)
+{
+    section = skipLeading(section);
+    const std::string file(skipLeading(path));
+    std::vector<std::string> result(keys.size());
+    if (file.empty() || section.empty())
+        return result;
+    std::vector<std::string_view> asked;
+    for (std::string_view key : keys)
+        asked.push_back(skipLeading(key));
+    auto values = readValues(file, section, asked);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (!asked[i].empty() && values[i])
+            result[i] = std::move(*values[i]);
+    return result;
+}
 
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value)
@@ -302,7 +322,7 @@ bool writeIniItem(std::string_view path, std::string_view section, std::optional
     section = skipLeading(section);
     if (key)
         key = skipLeading(*key);
-    const std::string file = localPath(path);
+    const std::string file(skipLeading(path));
     if (file.empty() || !validSection(section) || (key && !validKey(*key)))
         return false;
     if (value && hasLineBreak(*value))
@@ -310,44 +330,67 @@ bool writeIniItem(std::string_view path, std::string_view section, std::optional
     if (key && value)
         return writeIniItems(path, section, std::array{IniEntry{*key, *value}});
 
-    auto lines = currentLines(file);
-    if (!lines)
+    const auto old = existingFile(file);
+    if (!old)
         return false;
-    const std::string gbkSection(trim(utf8ToGbk(section)));
-    const std::string gbkKey = key ? std::string(trim(utf8ToGbk(*key))) : std::string();
-    Layout layout = locate(*lines, gbkSection);
-    findKey(*lines, layout, gbkKey);
-
-    if (!key) {  // delete the section
-        if (!layout.section)
-            return true;
-        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.section),
-                     lines->begin() + static_cast<std::ptrdiff_t>(layout.sectionEnd));
-    } else {  // delete the key
-        if (!layout.key)
-            return true;
-        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(*layout.key));
-    }
-    return replaceFile(file, join(*lines));
+    std::vector<std::string> gbkKeys;
+    if (key)
+        gbkKeys.push_back(gbkName(*key));
+    const SectionScan scan = scanExisting(*old, gbkName(section), gbkKeys);
+    if (scan.failed)
+        return false;
+    if (!key)  // delete the section
+        return !scan.found || rewrite(file, *old, {Edit{scan.start, scan.end - scan.start, {}}});
+    const auto& line = scan.keys[0];  // delete the key
+    return !line || rewrite(file, *old, {Edit{line->start, line->end - line->start, {}}});
 }
 
 bool writeIniItems(std::string_view path, std::string_view section, std::span<const IniEntry> entries)
 {
     section = skipLeading(section);
-    const std::string file = localPath(path);
+    const std::string file(skipLeading(path));
     if (file.empty() || !validSection(section))
         return false;
     for (const IniEntry& entry : entries)
         if (!validKey(skipLeading(entry.key)) || hasLineBreak(entry.value))
             return false;
 
-    auto lines = currentLines(file);
-    if (!lines)
+    // One line per key: several entries of one key give the last one's
+    // line, in the place of the first.
+    std::vector<std::string> keys;
+    std::vector<std::string> lines;
+    for (const IniEntry& entry : entries) {
+        std::string key = gbkName(skipLeading(entry.key));
+        std::string line = key + "=" + utf8ToGbk(entry.value);
+        const auto same = std::find_if(keys.begin(), keys.end(), [&](const std::string& k) { return sameName(k, key); });
+        if (same != keys.end()) {
+            lines[static_cast<std::size_t>(same - keys.begin())] = std::move(line);
+            continue;
+        }
+        keys.push_back(std::move(key));
+        lines.push_back(std::move(line));
+    }
+
+    const auto old = existingFile(file);
+    if (!old)
         return false;
-    const std::string gbkSection(trim(utf8ToGbk(section)));
-    for (const IniEntry& entry : entries)
-        setEntry(*lines, gbkSection, std::string(trim(utf8ToGbk(skipLeading(entry.key)))), entry.value);
-    return replaceFile(file, join(*lines));
+    const std::string gbkSection = gbkName(section);
+    const SectionScan scan = scanExisting(*old, gbkSection, keys);
+    if (scan.failed)
+        return false;
+    std::vector<Edit> edits;
+    std::string added;  // the keys the section does not have yet, after its last non-blank line
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (const auto& line = scan.keys[i])
+            edits.push_back(Edit{line->start, line->textEnd - line->start, lines[i]});
+        else
+            added += lines[i] + "\r\n";
+    }
+    if (!added.empty() && scan.found)
+        edits.push_back(Edit{scan.afterContent, 0, (scan.contentEnded ? "" : "\r\n") + added});
+    else if (!added.empty())
+        edits.push_back(Edit{scan.end, 0, (scan.lastEnded ? "" : "\r\n") + ("[" + gbkSection + "]\r\n") + added});
+    return rewrite(file, *old, std::move(edits));
 }
 
 } // namespace gui::platform

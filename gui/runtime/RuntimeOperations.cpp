@@ -7,6 +7,7 @@
 
 #include "gui/platform/CommandLine.h"
 #include "gui/platform/IniFile.h"
+#include "gui/platform/LocalPath.h"
 #include "gui/platform/ProcessLauncher.h"
 #include "gui/runtime/MessageBoxStyle.h"
 #include "gui/runtime/Runtime.h"
@@ -105,7 +106,7 @@ int Runtime::showBox(const std::string& text, const std::string& caption, int st
 std::string Runtime::ReadIniItem(std::string_view path, std::string_view section, std::string_view key,
                                  std::string_view defaultValue)
 {
-    return platform::readIniItem(path, section, key, defaultValue);
+    return platform::readIniItem(platform::localPath(path, GetRunDirectory()), section, key, defaultValue);
 }
 
 bool Runtime::WriteIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
@@ -113,7 +114,7 @@ bool Runtime::WriteIniItem(std::string_view path, std::string_view section, std:
 {
     if (ending_)
         return false;
-    return platform::writeIniItem(path, section, key, value);
+    return platform::writeIniItem(platform::localPath(path, GetRunDirectory()), section, key, value);
 }
 
 void Runtime::OpenWebAddress(std::string_view address)

@@ -3,17 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <sstream>
 
 #include "gui/platform/Gbk.h"
 #include "gui/testing/Driver.h"
+#include "gui/testing/FileStandIns.h"
 
 namespace gui::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using gui::testing::StandIn;
+using gui::testing::StandInCase;
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -25,7 +39,15 @@ protected:
     std::string get(const std::string& name = "a.ini") const
     {
         std::ifstream in(file(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return std::move(bytes).str();
+    }
+    mode_t modeOf(const std::string& name = "a.ini") const
+    {
+        struct stat info {};
+        ::stat(file(name).c_str(), &info);
+        return info.st_mode & 07777;
     }
     std::vector<std::string> filesInDir() const
     {
@@ -152,13 +174,17 @@ TEST_F(IniFileTest, MissingFolderFailsAndCreatesNothing)
     EXPECT_FALSE(fs::exists(dir_.path() / "sub"));
 }
 
-TEST_F(IniFileTest, BackslashPathsWork)
+// Paths are this system's: a backslash is a byte of a folder's name.
+TEST_F(IniFileTest, BackslashIsPartOfAName)
 {
-    fs::create_directory(dir_.path() / "Orv_zandline");
-    const std::string path = dir_.path().string() + "\\Orv_zandline\\Orv_Data.dll";
+    fs::create_directories(dir_.path() / "pf\\inner");
+    fs::create_directories(dir_.path() / "pf" / "inner");
+    put("[yh]\r\nzh=decoy\r\n", "pf/inner/a.ini");
+    const std::string path = (dir_.path() / "pf\\inner" / "a.ini").string();
     ASSERT_TRUE(writeIniItem(path, "yh", "zh", "me"));
     EXPECT_EQ(readIniItem(path, "yh", "zh", ""), "me");
-    EXPECT_TRUE(fs::exists(dir_.path() / "Orv_zandline" / "Orv_Data.dll"));
+    EXPECT_EQ(get("pf\\inner/a.ini"), "[yh]\r\nzh=me\r\n");
+    EXPECT_EQ(get("pf/inner/a.ini"), "[yh]\r\nzh=decoy\r\n");
 }
 
 TEST_F(IniFileTest, LineBreaksCannotAddKeysOrSections)
@@ -210,6 +236,248 @@ TEST_F(IniFileTest, UnwritableFolderFailsAndKeepsTheOldFile)
     EXPECT_FALSE(writeIniItem(file("notadir/a.ini"), "a", "k", "new"));
     EXPECT_EQ(get("notadir"), "[a]\nk=old\n");
     EXPECT_EQ(filesInDir(), (std::vector<std::string>{"notadir", "recorder.log"}));
+}
+
+// --- Things that are no file ------------------------------------------------
+
+// Runs step, which must not wait on what stands at path. Should it wait on a
+// FIFO after all, the test fails naming the step, then lets it go on as a
+// writer that comes and goes would.
+template <typename Step>
+auto withoutWaiting(const char* step, const fs::path& path, Step fn)
+{
+    auto result = std::async(std::launch::async, fn);
+    if (result.wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << step << " waits on " << path;
+        if (const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+    }
+    return result.get();
+}
+
+class StandInTest : public IniFileTest, public ::testing::WithParamInterface<StandInCase> {};
+
+TEST_P(StandInTest, ReadsAsMissingAndIsNotWrittenOver)
+{
+    const StandIn kind = GetParam().kind;
+    gui::testing::placeStandIn(kind, file());
+    const auto before = gui::testing::snapshotFolder(dir_.path());
+    const auto path = file();
+    EXPECT_EQ(withoutWaiting("reading a key", path, [&] { return readIniItem(path, "yh", "zh", "none"); }), "none");
+    const std::array<std::string_view, 2> keys{"zh", "mm"};
+    EXPECT_EQ(withoutWaiting("reading keys", path, [&] { return readIniItems(path, "yh", keys); }),
+              (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(withoutWaiting("writing a key", path, [&] { return writeIniItem(path, "yh", "zh", "1"); }));
+    EXPECT_FALSE(withoutWaiting("deleting a key", path, [&] { return writeIniItem(path, "yh", "zh", std::nullopt); }));
+    EXPECT_FALSE(withoutWaiting("deleting a section", path,
+                                [&] { return writeIniItem(path, "yh", std::nullopt, std::nullopt); }));
+    EXPECT_TRUE(gui::testing::isStandIn(kind, file()));
+    EXPECT_EQ(gui::testing::snapshotFolder(dir_.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StandInTest, ::testing::ValuesIn(gui::testing::allStandIns()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// --- Large files ----------------------------------------------------------------
+
+constexpr std::size_t k20MB = 20u << 20;
+
+std::size_t statusKiB(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with(std::string(field) + ":"))
+            return std::stoul(line.substr(line.find(':') + 1));
+    return 0;
+}
+
+// How far the process's resident memory rose above where it was while step
+// ran: the kernel's peak mark is set back to the present first.
+template <typename Step>
+std::size_t peakGrowthMiB(Step step)
+{
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5" << std::flush;
+        EXPECT_TRUE(reset.good()) << "cannot set back the peak mark";
+    }
+    const std::size_t before = statusKiB("VmHWM");
+    step();
+    return (statusKiB("VmHWM") - before) / 1024;
+}
+
+// Copying such a file whole into memory, as a reader may, takes 20 MiB and
+// more; reading it line by line takes a fixed few buffers.
+constexpr std::size_t kBoundMiB = 8;
+
+struct LargeReadCase {
+    const char* name;
+    std::string head, repeated, tail;  // the file: head, repeated up to 20 MB, tail
+    std::string expected;
+};
+
+void PrintTo(const LargeReadCase& c, std::ostream* out) { *out << c.name; }
+
+class LargeFileRead : public IniFileTest, public ::testing::WithParamInterface<LargeReadCase> {};
+
+TEST_P(LargeFileRead, IsReadLineByLineInBoundedMemory)
+{
+    const LargeReadCase& c = GetParam();
+    {
+        std::ofstream out(file(), std::ios::binary);
+        out << c.head;
+        std::string chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += c.repeated;
+        for (std::size_t written = 0; written < k20MB; written += chunk.size())
+            out << chunk;
+        out << c.tail;
+    }
+    std::string value;
+    EXPECT_LT(peakGrowthMiB([&] { value = readIniItem(file(), "yh", "zh", "none"); }), kBoundMiB);
+    EXPECT_EQ(value, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargeFileRead,
+    ::testing::Values(LargeReadCase{"EmptyLinesThenTheSection", "", "\r\n", "[yh]\r\nzh=found\r\n", "found"},
+                      // The line is cut, and its value with it.
+                      LargeReadCase{"OneEndlessLine", "[yh]\r\nzh=", "x", "", std::string(kMaxIniValueBytes, 'x')},
+                      LargeReadCase{"EndlessLineBeforeTheSection", "", "x", "\n[yh]\nzh=after\n", "after"},
+                      LargeReadCase{"EndlessSectionName", "[", "y", "]\nzh=1\n[yh]\nzh=2\n", "2"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(IniFileTest, LargeFileIsRewrittenInBoundedMemory)
+{
+    const std::string head = "[yh]\r\nzh=1\r\n";
+    std::string middle;
+    while (middle.size() < k20MB)
+        middle += std::string(1023, 'x') + "\n";
+    const std::string tail = "[b]\r\nk=2\r\n";
+    put(head + middle + tail);
+    const std::array entries{IniEntry{"zh", "2"}, IniEntry{"mm", "new"}};
+    bool written = false;
+    EXPECT_LT(peakGrowthMiB([&] { written = writeIniItems(file(), "yh", entries); }), kBoundMiB);
+    ASSERT_TRUE(written);
+    // The new key goes after the section's last line, the long ones included.
+    EXPECT_TRUE(get() == "[yh]\r\nzh=2\r\n" + middle + "mm=new\r\n" + tail);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "recorder.log"}));
+}
+
+// Beyond a sane size, a read looks no further and a write refuses to copy.
+TEST_F(IniFileTest, FileBeyondTheLimitIsReadOnlyUpToItAndNotRewritten)
+{
+    put("[yh]\r\nzh=near\r\n");
+    fs::resize_file(file(), kMaxIniFileBytes);  // a hole of zero bytes
+    {
+        std::ofstream out(file(), std::ios::binary | std::ios::app);
+        out << "\n[far]\nk=1\n";
+    }
+    const auto size = fs::file_size(file());
+    EXPECT_EQ(readIniItem(file(), "yh", "zh", "none"), "near");
+    EXPECT_EQ(readIniItem(file(), "far", "k", "none"), "none");
+    EXPECT_FALSE(writeIniItem(file(), "yh", "zh", "new"));
+    EXPECT_EQ(fs::file_size(file()), size);
+    EXPECT_EQ(readIniItem(file(), "yh", "zh", "none"), "near");
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "recorder.log"}));
+}
+
+// --- Permissions ------------------------------------------------------------------
+
+TEST_F(IniFileTest, ReplacedFileKeepsItsPermissionBits)
+{
+    for (const mode_t mode : {0600, 0640, 0604, 0666, 0755}) {
+        put("[a]\nk=1\n");
+        ::chmod(file().c_str(), mode);
+        ASSERT_TRUE(writeIniItem(file(), "a", "k", "2"));
+        EXPECT_EQ(modeOf(), mode) << std::oct << mode;
+    }
+    // A new owner does not inherit a set-user-ID bit.
+    ::chmod(file().c_str(), 04755);
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "3"));
+    EXPECT_EQ(modeOf(), 0755u);
+    fs::remove(file());
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "4"));
+    EXPECT_EQ(modeOf(), 0644u);
+}
+
+// Root passes every permission check; a file that no permission bit lets
+// anybody write is read-only to root as well, as to everybody.
+TEST_F(IniFileTest, FileNobodyMayWriteIsNotReplaced)
+{
+    put("[a]\r\nk=old\r\n");
+    ::chmod(file().c_str(), 0444);
+    const auto before = gui::testing::snapshotFolder(dir_.path());
+    EXPECT_FALSE(writeIniItem(file(), "a", "k", "new"));
+    EXPECT_FALSE(writeIniItem(file(), "a", "k", std::nullopt));
+    EXPECT_FALSE(writeIniItem(file(), "a", std::nullopt, std::nullopt));
+    EXPECT_FALSE(writeIniItems(file(), "b", std::array{IniEntry{"k", "v"}}));
+    EXPECT_EQ(gui::testing::snapshotFolder(dir_.path()), before);
+}
+
+// In a folder everybody may write, the rename alone would go through; the
+// file's own permission bits must decide. As root the writer is a child
+// that became user nobody; otherwise it is the file's owner, whose own
+// permission bits forbid writing while others' allow it.
+TEST_F(IniFileTest, FileTheUserMayNotWriteIsNotReplaced)
+{
+    const bool root = ::geteuid() == 0;
+    const fs::path folder = dir_.path() / "shared";
+    fs::create_directory(folder);
+    ::chmod(dir_.path().c_str(), 0711);
+    ::chmod(folder.c_str(), 0777);
+    const std::string target = (folder / "a.ini").string();
+    std::ofstream(target, std::ios::binary) << "[a]\r\nk=old\r\n";
+    ::chmod(target.c_str(), root ? 0644 : 0464);
+    const auto before = gui::testing::snapshotFolder(folder);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        int result = 0;
+        if (!writeIniItem(target, "a", "k", "new"))
+            result |= 1;  // refused
+        if (writeIniItem((folder / "own.ini").string(), "a", "k", "1"))
+            result |= 2;  // while the folder takes a new file
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_TRUE(fs::remove(folder / "own.ini"));
+    EXPECT_EQ(gui::testing::snapshotFolder(folder), before);
+}
+
+// --- Temporary files --------------------------------------------------------------
+
+// A write killed halfway leaves its temporary file, unlocked (the kernel
+// drops a dead process's locks); the next write in that folder removes it,
+// but nothing else: not a temporary file a running write holds, nor
+// anything whose name, or kind, only resembles one.
+TEST_F(IniFileTest, NextWriteRemovesWhatKilledWritesLeftAndNothingElse)
+{
+    const auto plain = [&](const char* name) { put("[a]\r\nk=half\r\n", name); };
+    plain(".ini-Ab12Cd");  // left by a killed write
+    plain(".ini-0zZ9aA");
+    plain(".ini-Ef34Gh");  // a write going on in another process
+    const int running = ::open(file(".ini-Ef34Gh").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+    for (const char* name : {".ini-Ab12C", ".ini-Ab12Cde", "x.ini-Ab12Cd", ".ini-Ab_2Cd", ".INI-Ab12Cd", "target"})
+        plain(name);
+    fs::create_directory(dir_.path() / ".ini-Dir123");
+    fs::create_symlink("target", dir_.path() / ".ini-Lnk123");
+    gui::testing::placeStandIn(StandIn::Fifo, file(".ini-Fifo12"));
+
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "1"));
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{".INI-Ab12Cd", ".ini-Ab12C", ".ini-Ab12Cde", ".ini-Ab_2Cd",
+                                                      ".ini-Dir123", ".ini-Ef34Gh", ".ini-Fifo12", ".ini-Lnk123",
+                                                      "a.ini", "recorder.log", "target", "x.ini-Ab12Cd"}));
+    ::close(running);
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "2"));
+    EXPECT_FALSE(fs::exists(file(".ini-Ef34Gh")));
 }
 
 TEST(Gbk, RoundTripsAndReplacesWhatItCannotHold)

@@ -363,6 +363,29 @@ TEST(NativeWindow, ScreenSizeAndWindowPositionProperties)
     });
 }
 
+// --- Profile files ---
+
+// Only the literal after the run directory has its backslashes turned into
+// separators; one in the run directory's own name stays part of the name.
+TEST(ProfileFiles, RunDirectoryWithABackslashHoldsTheFile)
+{
+    RunDirectory outer;
+    const std::filesystem::path inner = outer.path() / "pf\\inner";
+    const std::filesystem::path lookAlike = outer.path() / "pf" / "inner" / "cfg";
+    std::filesystem::create_directories(inner / "cfg");
+    std::filesystem::create_directories(lookAlike);
+    Driver driver(makeProgram({{kMainButton,
+                                [](Operations& ops) {
+                                    const std::string file = ops.GetRunDirectory() + "\\cfg\\a.ini";
+                                    EXPECT_TRUE(ops.WriteIniItem(file, "s", "k", "v"));
+                                    EXPECT_EQ(ops.ReadIniItem(file, "s", "k"), "v");
+                                }}}),
+                  {.runDirectory = inner});
+    driver.run([](Session& s) { s.click(kMain, "按钮1"); });
+    EXPECT_TRUE(std::filesystem::is_regular_file(inner / "cfg" / "a.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty(lookAlike));
+}
+
 TEST(WebAddress, IsHandedToTheBrowserNotRun)
 {
     onButton(RunDirectory(), [](Operations& ops) { ops.OpenWebAddress("http://example.invalid/help"); },

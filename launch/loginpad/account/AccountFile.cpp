@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
 
 #include "gui/platform/IniFile.h"
+#include "gui/platform/LocalPath.h"
 
 namespace loginpad::account {
 
@@ -23,16 +23,18 @@ bool recentlyChanged(const timespec& changed)
 
 } // namespace
 
-std::string accountFilePath(const gui::Operations& ops) { return ops.GetRunDirectory() + std::string(kAccountFile); }
+std::string accountFilePath(const gui::Operations& ops)
+{
+    const std::string runDirectory = ops.GetRunDirectory();
+    return gui::platform::localPath(runDirectory + std::string(kAccountFile), runDirectory);
+}
 
 AccountReader::Identity AccountReader::identify(const std::string& path)
 {
     Identity identity;
     identity.path = path;
-    std::string local = path;
-    std::replace(local.begin(), local.end(), '\\', '/');  // as the profile functions map it
     struct stat info {};
-    if (::stat(local.c_str(), &info) != 0)
+    if (::stat(path.c_str(), &info) != 0)
         return identity;
     identity.exists = true;
     identity.device = info.st_dev;
@@ -49,8 +51,10 @@ StoredAccount AccountReader::read(gui::Operations& ops)
     const Identity before = identify(path);
     if (seen_ && *seen_ == before)
         return values_;
-    values_.account = ops.ReadIniItem(path, kSection, kAccountKey);
-    values_.password = ops.ReadIniItem(path, kSection, kPasswordKey);
+    constexpr std::array keys{kAccountKey, kPasswordKey};
+    auto values = gui::platform::readIniItems(path, kSection, keys);
+    values_.account = std::move(values[0]);
+    values_.password = std::move(values[1]);
     // Changed while being read, or too recently to tell: read again next time.
     if (const Identity after = identify(path); after == before && !(after.exists && recentlyChanged(after.changed)))
         seen_ = after;

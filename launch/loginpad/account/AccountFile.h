@@ -25,13 +25,15 @@ struct StoredAccount {
     friend bool operator==(const StoredAccount&, const StoredAccount&) = default;
 };
 
-// The file's path as the program names it, built anew for every use.
+// The file's path on this system, built anew for every use from the run
+// directory as the system gave it (which may hold a backslash of its own).
 std::string accountFilePath(const gui::Operations& ops);
 
 // Reads the stored account as often as the login window's timer asks, but
 // reads the file itself only when it changed: another file in its place,
-// another size, another modification or change time. A missing file or key
-// gives the empty text.
+// another size, another modification or change time; then both values come
+// from one reading. A missing file or key, or anything but a regular file in
+// the file's place, gives the empty text.
 class AccountReader {
 public:
     StoredAccount read(gui::Operations& ops);
@@ -59,10 +61,11 @@ private:
     StoredAccount values_;
 };
 
-// Writes both values in one replacement of the file, so the file holds the
-// old account or the new one whatever happens meanwhile. False when the
-// folder is missing or the file cannot be written; the file is then
-// unchanged.
+// Writes both values into the file at path (as accountFilePath gives it) in
+// one replacement of the file, so the file holds the old account or the new
+// one whatever happens meanwhile. False when the folder is missing, the file
+// may not be written or something else than a file stands in its place; the
+// file is then unchanged.
 bool storeAccount(std::string_view path, const StoredAccount& account);
 
 } // namespace loginpad::account

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "LoginpadFixture.h"
+#include "gui/testing/FileStandIns.h"
 #include "launch/loginpad/account/PasswordForm.h"
 
 namespace loginpad::testing {
@@ -148,6 +149,60 @@ TEST(LoginWindow, TimerFollowsEveryChangeOfTheFile)
         EXPECT_EQ(labels(), (std::pair<std::string, std::string>{"", ""}));
         EXPECT_EQ(text(s, kLoginWindow.window, "编辑框1"), "");
     });
+}
+
+class StandInAccountFile : public ::testing::TestWithParam<gui::testing::StandInCase> {};
+
+// Only a file is read: with anything else in its place the window goes on
+// ticking and answering as without a file, and takes up a good file that
+// replaces the thing.
+TEST_P(StandInAccountFile, LeavesTheWindowWorking)
+{
+    LoginpadRun run;
+    gui::testing::placeStandIn(GetParam().kind, run.accountFile());
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        s.advance(kTick);
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "");
+        typeLogin(s, "1", "pw");
+        pressLogIn(s);
+        EXPECT_EQ(lastMessage(s), "账号不存在！");
+        s.answerMessageBox();
+
+        fs::remove(run.accountFile());
+        run.writeAccount("1", "pw");
+        s.advance(kTick);
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "1");
+        pressLogIn(s);
+        EXPECT_TRUE(s.isLoaded(kServerWindow.window));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StandInAccountFile, ::testing::ValuesIn(gui::testing::allStandIns()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The package in a folder whose name holds a backslash: the account file
+// and the settings are those below it; look-alikes where the backslash
+// would be a separator are neither read nor written.
+TEST(LoginWindow, RunDirectoryWithABackslashUsesItsOwnFiles)
+{
+    LoginpadRun run(true, "pf\\inner");
+    run.writeAccount("1", "pw");
+    std::ofstream(run.path() / "loginpad.ini") << "[web]\r\nHomePageAddress=https://home.example/\r\n";
+    const fs::path lookAlike = run.path().parent_path() / "pf" / "inner";
+    fs::create_directories(lookAlike / "Orv_zandline");
+    std::ofstream(lookAlike / "Orv_zandline" / "Orv_Data.dll") << "[yh]\r\nzh=666\r\nmm=decoy\r\n";
+    std::ofstream(lookAlike / "loginpad.ini") << "[web]\r\nHomePageAddress=https://decoy.example/\r\n";
+    const auto before = gui::testing::snapshotFolder(lookAlike / "Orv_zandline");
+
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        EXPECT_EQ(text(s, kLoginWindow.window, "编辑框1"), "1");
+        s.click(kLoginWindow.window, "按钮2");
+        EXPECT_EQ(s.openedAddresses(), std::vector<std::string>{"https://home.example/"});
+        registerAccount(s, "2", "pw2");
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "2");
+    });
+    EXPECT_EQ(run.stored("zh"), "2");
+    EXPECT_EQ(gui::testing::snapshotFolder(lookAlike / "Orv_zandline"), before);
 }
 
 TEST(LoginWindow, AccountBoxTakesOnlyDigitsAndMinus)

@@ -35,15 +35,18 @@ inline constexpr auto kTick = 20ms;
 
 class LoginpadRun {
 public:
-    explicit LoginpadRun(bool withAccountFolder = true)
+    // The run directory is a fresh folder, or a folder of that name in it.
+    explicit LoginpadRun(bool withAccountFolder = true, std::string_view runFolder = {})
+        : path_(runFolder.empty() ? run_.path() : run_.path() / runFolder)
     {
+        fs::create_directories(path_);
         if (withAccountFolder)
             fs::create_directory(folder());
     }
 
-    const fs::path& path() const { return run_.path(); }
+    const fs::path& path() const { return path_; }
     RunDirectory& run() { return run_; }
-    fs::path folder() const { return run_.path() / "Orv_zandline"; }
+    fs::path folder() const { return path_ / "Orv_zandline"; }
     fs::path accountFile() const { return folder() / "Orv_Data.dll"; }
 
     // The file as another program writes it: GBK, CR LF.
@@ -67,6 +70,7 @@ public:
 
 private:
     RunDirectory run_;
+    fs::path path_;
 };
 
 inline std::string text(const Session& s, gui::WindowId window, std::string_view control)

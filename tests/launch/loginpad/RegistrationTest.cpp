@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "LoginpadFixture.h"
+#include "gui/testing/FileStandIns.h"
 #include "launch/loginpad/account/PasswordForm.h"
 
 namespace loginpad::testing {
@@ -118,7 +119,7 @@ TEST(Registration, ProgramHashesAtTheShippedCost)
 }
 
 struct UnwritableCase {
-    const char* name;
+    std::string name;
     std::function<void(const LoginpadRun&)> prepare;
 };
 
@@ -127,12 +128,15 @@ void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
 class UnwritableAccountFile : public ::testing::TestWithParam<UnwritableCase> {};
 
 // Telling success here would lose the registration: the user is told, keeps
-// what was typed, and the file stays as it was. The folder is not created.
+// what was typed, and the folder stays as it was. The folder is not created.
 TEST_P(UnwritableAccountFile, RegistrationFailsVisiblyAndChangesNothing)
 {
     LoginpadRun run(false);
     GetParam().prepare(run);
+    const auto before = gui::testing::snapshotFolder(run.folder());
+    const bool hadFolder = fs::exists(run.folder());
     Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        const std::string shown = text(s, kLoginWindow.window, "账号");
         fillRegistration(s, "31", "pw", "pw");
         s.click(kDialog, "按钮1");
         ASSERT_EQ(s.messageBoxes().size(), 1u);
@@ -144,23 +148,37 @@ TEST_P(UnwritableAccountFile, RegistrationFailsVisiblyAndChangesNothing)
         EXPECT_EQ(text(s, kDialog, "编辑框1"), "31");
         EXPECT_EQ(text(s, kDialog, "编辑框2"), "pw");
         EXPECT_EQ(text(s, kDialog, "编辑框4"), "pw");
-        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "");
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), shown);
     });
-    EXPECT_FALSE(fs::is_regular_file(run.accountFile()));
-    if (!fs::exists(run.folder()))
-        return;
-    for (const auto& entry : fs::directory_iterator(run.folder()))
-        EXPECT_EQ(entry.path(), run.accountFile()) << "left behind: " << entry.path();
+    EXPECT_EQ(fs::exists(run.folder()), hadFolder);
+    EXPECT_EQ(gui::testing::snapshotFolder(run.folder()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnwritableAccountFile,
-    ::testing::Values(UnwritableCase{"FolderMissing", [](const LoginpadRun&) {}},
-                      // Something that is no file stands in the file's place.
-                      UnwritableCase{"NotAFile", [](const LoginpadRun& run) {
-                                         fs::create_directories(run.accountFile() / "x");
-                                     }}),
-    [](const auto& p) { return std::string(p.param.name); });
+std::vector<UnwritableCase> unwritableCases()
+{
+    std::vector<UnwritableCase> cases{
+        {"FolderMissing", [](const LoginpadRun&) {}},
+        // A folder in the file's place.
+        {"Folder", [](const LoginpadRun& run) { fs::create_directories(run.accountFile() / "x"); }},
+        // Nobody may write it: root neither (what root may do to a file is
+        // only limited by its permission bits when none allows writing).
+        {"ReadOnlyFile",
+         [](const LoginpadRun& run) {
+             fs::create_directory(run.folder());
+             run.writeAccount("1", "old");
+             fs::permissions(run.accountFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    for (const auto& standIn : gui::testing::allStandIns())
+        cases.push_back({standIn.name, [kind = standIn.kind](const LoginpadRun& run) {
+                             fs::create_directory(run.folder());
+                             gui::testing::placeStandIn(kind, run.accountFile());
+                         }});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableAccountFile, ::testing::ValuesIn(unwritableCases()),
+                         [](const auto& p) { return p.param.name; });
 
 TEST(Registration, CancelAndEscCloseTheDialogWithoutWriting)
 {

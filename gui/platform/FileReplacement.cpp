@@ -1,0 +1,168 @@
+#include "FileReplacement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+namespace gui::platform {
+namespace {
+
+constexpr std::string_view kTempPrefix = ".ini-";
+constexpr std::size_t kTempRandomChars = 6;  // what mkstemp puts in place of "XXXXXX"
+constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr int kAttempts = 4;
+
+bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool isTempName(std::string_view name)
+{
+    if (name.size() != kTempPrefix.size() + kTempRandomChars || !name.starts_with(kTempPrefix))
+        return false;
+    name.remove_prefix(kTempPrefix.size());
+    return std::all_of(name.begin(), name.end(), isAlphanumeric);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Removes what killed replacements left in the folder. A file whose lock
+// is held belongs to a replacement that is running; it is removed while
+// its lock is held here, so its writer, should it lock it after all, finds
+// it gone (no links) and takes another one.
+void removeLeftovers(int folder)
+{
+    const int scanFd = ::dup(folder);
+    if (scanFd < 0)
+        return;
+    DIR* dir = ::fdopendir(scanFd);
+    if (!dir) {
+        ::close(scanFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (!isTempName(name) || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
+            continue;
+        struct stat named {};
+        if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+            continue;
+        FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        struct stat opened {};
+        if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameFile(opened, named))
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat still {};
+        if (::fstatat(folder, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(still, opened))
+            ::unlinkat(folder, name, 0);
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+bool mayReplace(const std::string& path, const struct stat& info)
+{
+    return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+FileReplacement::FileReplacement(std::string path, std::string temp, FileDescriptor folder, FileDescriptor file)
+    : path_(std::move(path)), temp_(std::move(temp)), folder_(std::move(folder)), file_(std::move(file))
+{
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : path_(std::move(other.path_)), temp_(std::exchange(other.temp_, {})), folder_(std::move(other.folder_)),
+      file_(std::move(other.file_)), buffer_(std::move(other.buffer_)), ok_(other.ok_)
+{
+}
+
+FileReplacement::~FileReplacement()
+{
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+}
+
+std::optional<FileReplacement> FileReplacement::start(const std::string& path, mode_t mode)
+{
+    const std::string folderPath = folderOf(path);
+    FileDescriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return std::nullopt;
+    removeLeftovers(folder.get());
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string temp = folderPath + "/" + std::string(kTempPrefix) + std::string(kTempRandomChars, 'X');
+        FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
+        if (!file)
+            return std::nullopt;
+        // Held by a cleaner that took it for a leftover: it removes it.
+        // Where locks are not supported, nobody can lock it and the file
+        // is written without one.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            continue;
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && info.st_nlink == 0)
+            continue;  // removed by a cleaner before we locked it
+        FileReplacement replacement(path, std::move(temp), std::move(folder), std::move(file));
+        if (::fchmod(replacement.file_.get(), mode) != 0)
+            return std::nullopt;
+        return replacement;
+    }
+    return std::nullopt;
+}
+
+bool FileReplacement::flushBuffer()
+{
+    ok_ = ok_ && writeAll(file_.get(), buffer_);
+    buffer_.clear();
+    return ok_;
+}
+
+bool FileReplacement::write(std::string_view bytes)
+{
+    if (!ok_)
+        return false;
+    if (buffer_.size() + bytes.size() <= kBufferBytes) {
+        buffer_.append(bytes);
+        return true;
+    }
+    return flushBuffer() && (ok_ = writeAll(file_.get(), bytes));
+}
+
+bool FileReplacement::commit()
+{
+    if (!flushBuffer() || ::fsync(file_.get()) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0)
+        return ok_ = false;
+    temp_.clear();
+    file_.reset();  // its data is on disk; closing only drops the lock
+    // The rename lives in the folder: only the folder's flush makes it last.
+    // A file system that cannot flush a folder says EINVAL.
+    return ok_ = ::fsync(folder_.get()) == 0 || errno == EINVAL;
+}
+
+} // namespace gui::platform
