@@ -27,6 +27,7 @@ visible_windows() {
 
 xstep "start the runner without a display"
 output=$xsession_dir/run.out
+xsession_logs+=("$output")
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$source/tools/run-package.sh" "$package" > "$output" 2>&1 &
 runner=$!
 xsession_pids+=("$runner")
@@ -79,8 +80,8 @@ read -r x y _ _ <<< "$(xgeometry "$notice")"
 [ "$x $y" = "$((1024 - 247 - 4)) $((768 - 88 - 38))" ] || xfail "the launch notice stands at $x,$y"
 xwindow_sized "$loginpad_pid" 800 600 > /dev/null
 
-xstep "lobbyhost after the launch"
-lobbyhost_pid=$(xsession_program_pid "$product/lobbyhost.exe")
+xstep "lobbyhost after the launch (24 s on the clock)"
+lobbyhost_pid=$(xsession_program_pid "$product/lobbyhost.exe" $((24 + XSESSION_WAIT_S)))
 xwindow_wait "$lobbyhost_pid" > /dev/null
 dead "$loginpad_pid" && xfail "loginpad ended after the launch"
 no_loginpad_window() {

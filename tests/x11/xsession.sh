@@ -70,7 +70,8 @@
 #   xstep <name>               say which step the test begins (printed, so a
 #                              test ended from outside shows where it stood;
 #                              a failure names it)
-#   xpass / xfail <message>    end the test
+#   xpass / xfail <message>    end the test (a failure also shows the end
+#                              of each file in the array xsession_logs)
 # Internal
 #   xsession_until <cmd...>    run a command until it succeeds (bounded)
 #   xsession_deadline          print the deadline of a wait starting now
@@ -80,10 +81,12 @@
 #   xsession_user_time <window> the time of the last press the program saw
 #   xsession_point <window> <x> <y>  move the pointer there and wait for it
 #   xsession_alive <pid> <what>       fail unless the process still runs
+#   xwindows_described <pid>          its shown windows, for a message
 #   xsession_toplevel <window> the root's child that holds the window
 #   xwindow_visible <window>   true while the window is mapped and viewable
 
 xsession_pids=()
+xsession_logs=()  # files whose end a failure shows
 xsession_dir=$(mktemp -d)
 xsession_wm=""
 : "${XSESSION_WAIT_S:=60}"
@@ -102,7 +105,11 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 
 xfail() {
+  local log
   echo "FAIL${xsession_step:+ in step \"$xsession_step\"} (at ${SECONDS} s): $*" >&2
+  for log in "${xsession_logs[@]}"; do
+    [ -s "$log" ] && { echo "--- the end of $log:"; tail -n 20 "$log"; } >&2
+  done
   exit 1
 }
 
@@ -139,10 +146,17 @@ xsession_until() {
 
 # xwininfo ends on an X error when a window goes away while it looks at it
 # (it reads the geometry of every child it lists): such a run is repeated.
+# When the window asked about (-id) is itself gone, it stays gone: that
+# ends the look at once instead of taking up the caller's whole wait.
 xsession_xwininfo() {
-  local out deadline
+  local out deadline id="" arg previous=""
+  for arg in "$@"; do
+    [ "$previous" = -id ] && id=$arg
+    previous=$arg
+  done
   deadline=$(xsession_deadline)
   until out=$(xwininfo "$@" 2>/dev/null); do
+    [ -z "$id" ] || xprop -id "$id" -notype WM_CLASS > /dev/null 2>&1 || return 1
     xsession_before "$deadline" || return 1
     sleep 0.05
   done
@@ -210,12 +224,12 @@ xsession_sync() {
   count=$(xprop -root -notype _NET_NUMBER_OF_DESKTOPS | sed -n 's/.* = //p')
   [ -n "$count" ] || xfail "the window manager shows no desktop count"
   want=$((count == 1 ? 2 : count - 1))
-  xdotool set_num_desktops "$want"
-  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $want\$'" \
-    || xfail "the window manager does not answer"
-  xdotool set_num_desktops "$count"
-  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $count\$'" \
-    || xfail "the window manager does not answer"
+  # Asked again at each look: a window manager still starting may miss the
+  # request or set its own count after it.
+  xsession_until sh -c "xdotool set_num_desktops $want; xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $want\$'" \
+    || xfail "the window manager does not answer (asked for $want desktops)"
+  xsession_until sh -c "xdotool set_num_desktops $count; xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $count\$'" \
+    || xfail "the window manager does not answer (asked for $count desktops)"
 }
 
 xwindow_visible() {
@@ -254,10 +268,21 @@ xwindow_settled() {
   fi
   while :; do
     now=$(xgeometry "$window")
-    [ -n "$now" ] && [ "$now" = "$before" ] && return 0
+    [ -n "$now" ] || xfail "window $window is gone"
+    [ "$now" = "$before" ] && return 0
     before=$now
     xsession_before "$deadline" || xfail "window $window keeps moving or resizing"
     sleep 0.1
+  done
+}
+
+# "<id> <width>x<height> <title>; ..." of the shown windows of <pid>, for a
+# failure's message.
+xwindows_described() {
+  local id w h
+  for id in $(xwindows "$1"); do
+    read -r _ _ w h <<< "$(xgeometry "$id")"
+    printf '%s %sx%s "%s"; ' "$id" "$w" "$h" "$(xdotool getwindowname "$id" 2>/dev/null)"
   done
 }
 
@@ -290,7 +315,8 @@ xwindow_sized() {
       fi
     done
     xsession_alive "$pid" "a ${width}x$height window"
-    xsession_before "$deadline" || xfail "process $pid shows no ${width}x$height window"
+    xsession_before "$deadline" \
+      || xfail "process $pid shows no ${width}x$height window; it shows: $(xwindows_described "$pid")"
     sleep 0.05
   done
 }
