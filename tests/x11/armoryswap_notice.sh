@@ -42,7 +42,7 @@ xstep "Esc closes the notice, then the menu"
 xkey "$notice" Escape
 xwindow_gone "$notice"
 [ "$(starts)" -eq 1 ] || xfail "the click on the disabled menu started the converter again"
-[ "$(xwindows "$pid" | wc -l)" -eq 1 ] || xfail "the menu is not alone after the notice closed"
+[ "$(xwindows "$pid" | wc -l)" -eq 1 ] || xfail "the menu is not alone after the notice closed: $(xwindows_described "$pid")"
 
 xmodal_wait_focus "$menu" "the notice closed"
 xkey "$menu" Escape

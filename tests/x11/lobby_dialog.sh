@@ -36,7 +36,7 @@ xmodal_holds "$dialog" "$lobby" "after a click on the disabled lobby"
 xstep "Esc closes the dialog, then the lobby"
 xkey "$dialog" Escape
 xwindow_gone "$dialog"
-[ "$(xwindows "$pid" | wc -l)" -eq 2 ] || xfail "the click on the disabled lobby opened a window"
+[ "$(xwindows "$pid" | wc -l)" -eq 2 ] || xfail "the click on the disabled lobby opened a window: $(xwindows_described "$pid")"
 
 xmodal_wait_focus "$lobby" "the dialog closed"
 xkey "$lobby" Escape

@@ -246,11 +246,18 @@ xsession_alive() {
 }
 
 xwindows() {
-  local id
-  # --onlyvisible makes xdotool end on an X error when a window vanishes
-  # during the search: filter the mapped ones here instead. The search lists
-  # windows in stacking order; the ids grow in the order of creation.
-  for id in $(xdotool search --pid "$1" 2>/dev/null | sort -n); do
+  local id ids errors=$xsession_dir/search.$BASHPID deadline
+  # The search reads every window: one that vanishes meanwhile ends it on an
+  # X error with a partial list (a window then seems to be missing), so such
+  # a search is repeated. (--onlyvisible would add more such errors: the
+  # mapped ones are filtered here instead.) The search lists windows in
+  # stacking order; the ids grow in the order of creation.
+  deadline=$(xsession_deadline)
+  until ids=$(xdotool search --pid "$1" 2> "$errors"); ! grep -q 'X Error' "$errors"; do
+    xsession_before "$deadline" || xfail "the window search keeps failing: $(cat "$errors")"
+  done
+  rm -f "$errors"
+  for id in $(sort -n <<< "$ids"); do
     xwindow_visible "$id" && echo "$id"
   done
 }
