@@ -201,7 +201,8 @@ TEST(AccountFile, WriteKilledAtAnyPointLeavesTheOldOrTheNewAccount)
         EXPECT_EQ(gui::platform::readIniItem(run.accountFile().string(), "其他", "保留", ""), "1");
         return writer;
     };
-    // A run ends when it dies unexpectedly; the bound only ends a runaway loop.
+    // The loops end at the replacement and at the end of the write; the bound
+    // only stops a runaway one.
     constexpr int kMostStops = 5000;
 
     int killedOld = 0;
