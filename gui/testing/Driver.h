@@ -130,7 +130,7 @@ public:
         std::vector<std::string> args;  // argv[1..]
         std::string cwd;                // its current directory
     };
-    std::vector<Start> starts() const;  // waits briefly for children that were started to have written
+    std::vector<Start> starts() const;  // once all started children have ended (throws DriverError if they do not)
 
     // A copy of a program that works for a while at its start, using the
     // processor, then waits for input; it notes both moments in startup.log

@@ -10,7 +10,9 @@
 namespace gui::testing {
 namespace {
 
-constexpr auto kChildrenTimeout = std::chrono::seconds(10);
+// Started programs normally end within moments; the bound only keeps a
+// hanging one from stopping the test run, so it allows a busy machine.
+constexpr auto kChildrenTimeout = std::chrono::seconds(120);
 
 std::vector<std::string> splitEscaped(const std::string& line)
 {
@@ -107,7 +109,9 @@ void RunDirectory::endSlowStarters() const
 
 std::vector<RunDirectory::Start> RunDirectory::starts() const
 {
-    platform::waitForLaunchedChildren(kChildrenTimeout);
+    // A log read before every start has written would miss lines.
+    if (!platform::waitForLaunchedChildren(kChildrenTimeout))
+        throw DriverError("started programs were still running after 120 s: their starts are not all recorded");
     std::vector<Start> result;
     std::ifstream log(path_ / "recorder.log", std::ios::binary);
     std::string line;

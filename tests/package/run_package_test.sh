@@ -11,8 +11,8 @@ set -euo pipefail
 build=$1
 source=$2
 . "$source/tests/x11/xsession.sh"
-XSESSION_WAIT_S=40  # the launch road itself takes 24 s
 
+xstep "lay out the package"
 package=$xsession_dir/package
 "$source/tools/layout-package.sh" "$build" "$package" || xfail "the package could not be laid out"
 product=$(dirname "$(ls "$package"/*/lobbyhost.exe)")
@@ -25,7 +25,9 @@ visible_windows() {
   xwindows "$1" | grep -c . || true
 }
 
+xstep "start the runner without a display"
 output=$xsession_dir/run.out
+xsession_logs+=("$output")
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$source/tools/run-package.sh" "$package" > "$output" 2>&1 &
 runner=$!
 xsession_pids+=("$runner")
@@ -35,16 +37,19 @@ xsession_until grep -q '^run-package: display :[0-9]*:' "$output" \
 DISPLAY=$(sed -n 's/^run-package: display \(:[0-9]*\):.*/\1/p' "$output")
 export DISPLAY
 
+xstep "startpad's start button"
 startpad_pid=$(xsession_program_pid "$package/startpad")
 startpad=$(xwindow_sized "$startpad_pid" 581 632)
 xclick "$startpad" 176 589  # 按钮1 "已阅读以上说明，开始游戏！"
 xsession_until dead "$startpad_pid" || xfail "startpad did not end after its start button"
 
 # The next program finds the display that startpad ran on.
+xstep "loginpad's login window"
 loginpad_pid=$(xsession_program_pid "$product/loginpad.exe")
 login=$(xwindow_sized "$loginpad_pid" 780 659)
 
 # Registration (the dialog's client area is its stored size less frame and caption bar).
+xstep "registration"
 xclick "$login" 84 513  # 按钮1 "注册账号"
 dialog=$(xwindow_sized "$loginpad_pid" 260 150)
 xclick "$dialog" 172 28 && xtype "2046"
@@ -58,7 +63,7 @@ grep -q "^zh=2046" "$account_file" || xfail "the account file holds no account 2
 grep -q '^mm=\$pbkdf2-sha256\$600000\$' "$account_file" || xfail "the password is not stored hashed"
 ! grep -q "e2e-pass" "$account_file" || xfail "the password is stored in clear"
 
-# Log-in.
+xstep "log-in"
 xclick "$login" 437 511 && xtype "2046"
 xclick "$login" 437 539 && xtype "e2e-pass"
 xclick "$login" 639 552  # 图形按钮5
@@ -66,6 +71,7 @@ server=$(xwindow_sized "$loginpad_pid" 774 658)
 xwindow_gone "$login"
 
 # The Telecom entry, then the copy's log-in button: the launch.
+xstep "server entry and the launch notice"
 xclick "$server" 276 176  # 透明标签4
 copy=$(xwindow_sized "$loginpad_pid" 776 656)
 xclick "$copy" 633 512  # 图形按钮3
@@ -74,7 +80,8 @@ read -r x y _ _ <<< "$(xgeometry "$notice")"
 [ "$x $y" = "$((1024 - 247 - 4)) $((768 - 88 - 38))" ] || xfail "the launch notice stands at $x,$y"
 xwindow_sized "$loginpad_pid" 800 600 > /dev/null
 
-lobbyhost_pid=$(xsession_program_pid "$product/lobbyhost.exe")
+xstep "lobbyhost after the launch (24 s on the clock)"
+lobbyhost_pid=$(xsession_program_pid "$product/lobbyhost.exe" $((24 + XSESSION_WAIT_S)))
 xwindow_wait "$lobbyhost_pid" > /dev/null
 dead "$loginpad_pid" && xfail "loginpad ended after the launch"
 no_loginpad_window() {
@@ -83,6 +90,7 @@ no_loginpad_window() {
 xsession_until no_loginpad_window || xfail "loginpad still shows a window after the launch"
 dead "$runner" && xfail "the runner returned while the chain runs"
 
+xstep "the end of the chain"
 # loginpad stays, hidden, until the system ends it; lobbyhost until the
 # player leaves. With both gone the chain has ended.
 kill "$lobbyhost_pid" "$loginpad_pid"

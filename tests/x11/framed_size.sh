@@ -7,7 +7,9 @@ set -eu
 source "$(dirname "$0")/xsession.sh"
 program=$1
 
+xstep "start the display with openbox"
 xsession_start openbox
+xstep "the converter menu in its frame"
 cd "$xsession_dir"
 xsession_spawn "$program"
 menu=$(xwindow_wait "$XSESSION_PID")

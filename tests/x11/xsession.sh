@@ -1,8 +1,10 @@
 # Shell helpers for tests that run the built programs on a real X server
 # (Xvfb), optionally under a window manager, and drive them with real input
-# events. Source this file. Every wait is bounded (XSESSION_WAIT_S seconds,
-# default 20, enough for sanitizer builds on a loaded machine): a helper that
-# gives up fails the test (exit 1) with a message instead of hanging. Window
+# events. Source this file. Every wait is bounded by a deadline on the real
+# clock (XSESSION_WAIT_S seconds, default 60, enough for sanitizer builds on
+# a busy 2-core machine; a wait for something slower sets it for that call):
+# a helper that gives up fails the test (exit 1) at once, naming what it
+# waited for and the test's current step (xstep), instead of hanging. Window
 # ids are X window ids as xdotool prints them (decimal or 0x hex). Test
 # scripts run with `set -eu`, so a helper that fails inside $(...) ends the
 # test too.
@@ -65,20 +67,30 @@
 #   xframe_size <window>       print "width height" of the window's outer
 #                              rectangle (frame included, when there is one)
 #   xsame_window <a> <b>       true when two ids name the same window
-#   xpass / xfail <message>    end the test
+#   xstep <name>               say which step the test begins (printed, so a
+#                              test ended from outside shows where it stood;
+#                              a failure names it)
+#   xpass / xfail <message>    end the test (a failure also shows the end
+#                              of each file in the array xsession_logs)
 # Internal
 #   xsession_until <cmd...>    run a command until it succeeds (bounded)
+#   xsession_deadline          print the deadline of a wait starting now
+#   xsession_before <deadline> true while the deadline lies ahead
 #   xsession_xwininfo <args>   xwininfo, repeated when a window vanished
 #                              while it looked
 #   xsession_user_time <window> the time of the last press the program saw
 #   xsession_point <window> <x> <y>  move the pointer there and wait for it
+#   xsession_alive <pid> <what>       fail unless the process still runs
+#   xwindows_described <pid>          its shown windows, for a message
 #   xsession_toplevel <window> the root's child that holds the window
 #   xwindow_visible <window>   true while the window is mapped and viewable
 
 xsession_pids=()
+xsession_logs=()  # files whose end a failure shows
 xsession_dir=$(mktemp -d)
 xsession_wm=""
-: "${XSESSION_WAIT_S:=20}"
+: "${XSESSION_WAIT_S:=60}"
+xsession_step=""
 
 xsession_cleanup() {
   local pid
@@ -93,8 +105,28 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 
 xfail() {
-  echo "FAIL: $*" >&2
+  local log
+  echo "FAIL${xsession_step:+ in step \"$xsession_step\"} (at ${SECONDS} s): $*" >&2
+  for log in "${xsession_logs[@]}"; do
+    [ -s "$log" ] && { echo "--- the end of $log:"; tail -n 20 "$log"; } >&2
+  done
   exit 1
+}
+
+xstep() {
+  xsession_step=$*
+  echo "step (at ${SECONDS} s): $*"
+}
+
+# Deadlines are microseconds of the real-time clock: a wait ends after its
+# time however long each look takes on a busy machine (counting looks does
+# not: there a look may take seconds).
+xsession_deadline() {
+  echo $((${EPOCHREALTIME/[.,]/} + XSESSION_WAIT_S * 1000000))
+}
+
+xsession_before() {
+  [ "${EPOCHREALTIME/[.,]/}" -lt "$1" ]
 }
 
 xpass() {
@@ -104,37 +136,43 @@ xpass() {
 
 # Runs "$@" until it succeeds, every 50 ms, for at most XSESSION_WAIT_S.
 xsession_until() {
-  local tries=$((XSESSION_WAIT_S * 20))
+  local deadline
+  deadline=$(xsession_deadline)
   until "$@" > /dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
+    xsession_before "$deadline" || return 1
     sleep 0.05
   done
 }
 
 # xwininfo ends on an X error when a window goes away while it looks at it
 # (it reads the geometry of every child it lists): such a run is repeated.
+# When the window asked about (-id) is itself gone, it stays gone: that
+# ends the look at once instead of taking up the caller's whole wait.
 xsession_xwininfo() {
-  local out tries=$((XSESSION_WAIT_S * 20))
+  local out deadline id="" arg previous=""
+  for arg in "$@"; do
+    [ "$previous" = -id ] && id=$arg
+    previous=$arg
+  done
+  deadline=$(xsession_deadline)
   until out=$(xwininfo "$@" 2>/dev/null); do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
+    [ -z "$id" ] || xprop -id "$id" -notype WM_CLASS > /dev/null 2>&1 || return 1
+    xsession_before "$deadline" || return 1
     sleep 0.05
   done
   printf '%s\n' "$out"
 }
 
 xsession_start() {
-  local tries
+  local deadline
   # Xvfb picks a free display itself and writes its number to the fd: no
   # two tests can take the same display.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
     3> "$xsession_dir/display" > "$xsession_dir/xvfb.log" 2>&1 &
   xsession_pids+=("$!")
-  tries=$((XSESSION_WAIT_S * 20))
+  deadline=$(xsession_deadline)
   until grep -q '^[0-9]' "$xsession_dir/display" 2>/dev/null; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] && kill -0 "$!" 2>/dev/null \
+    xsession_before "$deadline" && kill -0 "$!" 2>/dev/null \
       || xfail "no virtual display could be started: $(cat "$xsession_dir/xvfb.log")"
     sleep 0.05
   done
@@ -164,12 +202,12 @@ xsession_spawn() {
 }
 
 xsession_wait_exit() {
-  local pid=$1 tries=$((XSESSION_WAIT_S * 20))
+  local pid=$1 deadline
+  deadline=$(xsession_deadline)
   while kill -0 "$pid" 2>/dev/null; do
     # A zombie has ended: wait collects it below.
     [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "process $pid did not end"
+    xsession_before "$deadline" || xfail "process $pid did not end"
     sleep 0.05
   done
   XSESSION_EXIT_CODE=0
@@ -186,24 +224,40 @@ xsession_sync() {
   count=$(xprop -root -notype _NET_NUMBER_OF_DESKTOPS | sed -n 's/.* = //p')
   [ -n "$count" ] || xfail "the window manager shows no desktop count"
   want=$((count == 1 ? 2 : count - 1))
-  xdotool set_num_desktops "$want"
-  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $want\$'" \
-    || xfail "the window manager does not answer"
-  xdotool set_num_desktops "$count"
-  xsession_until sh -c "xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $count\$'" \
-    || xfail "the window manager does not answer"
+  # Asked again at each look: a window manager still starting may miss the
+  # request or set its own count after it.
+  xsession_until sh -c "xdotool set_num_desktops $want; xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $want\$'" \
+    || xfail "the window manager does not answer (asked for $want desktops)"
+  xsession_until sh -c "xdotool set_num_desktops $count; xprop -root -notype _NET_NUMBER_OF_DESKTOPS | grep -q ' = $count\$'" \
+    || xfail "the window manager does not answer (asked for $count desktops)"
 }
 
 xwindow_visible() {
   xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
+# A wait for a process's window fails at once when the process has ended
+# (or is a zombie: a spawned program stays one until the script waits).
+xsession_alive() {
+  local stat=""
+  read -r stat 2>/dev/null < "/proc/$1/stat" || true
+  stat=${stat##*) }
+  [ -n "$stat" ] && [ "${stat%% *}" != Z ] || xfail "process $1 ended while the test waited for $2"
+}
+
 xwindows() {
-  local id
-  # --onlyvisible makes xdotool end on an X error when a window vanishes
-  # during the search: filter the mapped ones here instead. The search lists
-  # windows in stacking order; the ids grow in the order of creation.
-  for id in $(xdotool search --pid "$1" 2>/dev/null | sort -n); do
+  local id ids errors=$xsession_dir/search.$BASHPID deadline
+  # The search reads every window: one that vanishes meanwhile ends it on an
+  # X error with a partial list (a window then seems to be missing), so such
+  # a search is repeated. (--onlyvisible would add more such errors: the
+  # mapped ones are filtered here instead.) The search lists windows in
+  # stacking order; the ids grow in the order of creation.
+  deadline=$(xsession_deadline)
+  until ids=$(xdotool search --pid "$1" 2> "$errors"); ! grep -q 'X Error' "$errors"; do
+    xsession_before "$deadline" || xfail "the window search keeps failing: $(cat "$errors")"
+  done
+  rm -f "$errors"
+  for id in $(sort -n <<< "$ids"); do
     xwindow_visible "$id" && echo "$id"
   done
 }
@@ -212,7 +266,8 @@ xwindows() {
 # (it has set WM_STATE and the frame extents) and it keeps its place and size
 # over two looks 100 ms apart (a framed window resizes itself to its frame).
 xwindow_settled() {
-  local window=$1 tries=$((XSESSION_WAIT_S * 10)) before="" now
+  local window=$1 deadline before="" now
+  deadline=$(xsession_deadline)
   if [ -n "$xsession_wm" ]; then
     xsession_until sh -c "xprop -id $window WM_STATE _NET_FRAME_EXTENTS | grep -q 'window state: Normal' \
       && xprop -id $window _NET_FRAME_EXTENTS | grep -q ' = '" \
@@ -220,16 +275,27 @@ xwindow_settled() {
   fi
   while :; do
     now=$(xgeometry "$window")
-    [ -n "$now" ] && [ "$now" = "$before" ] && return 0
+    [ -n "$now" ] || xfail "window $window is gone"
+    [ "$now" = "$before" ] && return 0
     before=$now
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "window $window keeps moving or resizing"
+    xsession_before "$deadline" || xfail "window $window keeps moving or resizing"
     sleep 0.1
   done
 }
 
+# "<id> <width>x<height> <title>; ..." of the shown windows of <pid>, for a
+# failure's message.
+xwindows_described() {
+  local id w h
+  for id in $(xwindows "$1"); do
+    read -r _ _ w h <<< "$(xgeometry "$id")"
+    printf '%s %sx%s "%s"; ' "$id" "$w" "$h" "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
 xwindow_wait() {
-  local pid=$1 nth=${2:-1} ids tries=$((XSESSION_WAIT_S * 20))
+  local pid=$1 nth=${2:-1} ids deadline
+  deadline=$(xsession_deadline)
   while :; do
     mapfile -t ids < <(xwindows "$pid")
     if [ "${#ids[@]}" -ge "$nth" ]; then
@@ -237,14 +303,15 @@ xwindow_wait() {
       echo "${ids[$((nth - 1))]}"
       return 0
     fi
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "process $pid shows no window $nth"
+    xsession_alive "$pid" "its window $nth"
+    xsession_before "$deadline" || xfail "process $pid shows no window $nth"
     sleep 0.05
   done
 }
 
 xwindow_sized() {
-  local pid=$1 width=$2 height=$3 tries=$((XSESSION_WAIT_S * 20)) id w h
+  local pid=$1 width=$2 height=$3 deadline id w h
+  deadline=$(xsession_deadline)
   while :; do
     for id in $(xwindows "$pid"); do
       read -r _ _ w h <<< "$(xgeometry "$id")"
@@ -254,30 +321,34 @@ xwindow_sized() {
         return 0
       fi
     done
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "process $pid shows no ${width}x$height window"
+    xsession_alive "$pid" "a ${width}x$height window"
+    xsession_before "$deadline" \
+      || xfail "process $pid shows no ${width}x$height window; it shows: $(xwindows_described "$pid")"
     sleep 0.05
   done
 }
 
 xsession_program_pid() {
-  local file=$1 tries=$(( ${2:-$XSESSION_WAIT_S} * 20 )) proc
+  local file=$1 deadline proc exe
+  deadline=$(XSESSION_WAIT_S=${2:-$XSESSION_WAIT_S} xsession_deadline)
   while :; do
-    for proc in /proc/[0-9]*; do
-      if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$file" ]; then
+    # One find for all processes: a readlink per process costs seconds a
+    # look on a busy machine.
+    while IFS=$'\t' read -r proc exe; do
+      if [ "$exe" = "$file" ]; then
         xsession_pids+=("${proc#/proc/}")
         echo "${proc#/proc/}"
         return 0
       fi
-    done
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "$file does not run"
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -printf '%h\t%l\n' 2>/dev/null)
+    xsession_before "$deadline" || xfail "$file does not run"
     sleep 0.05
   done
 }
 
 xwindow_wait_new() {
-  local pid=$1 id known tries=$((XSESSION_WAIT_S * 20)) old
+  local pid=$1 id known deadline old
+  deadline=$(xsession_deadline)
   shift
   while :; do
     for id in $(xwindows "$pid"); do
@@ -291,17 +362,17 @@ xwindow_wait_new() {
         return 0
       fi
     done
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "process $pid shows no new window"
+    xsession_alive "$pid" "a new window"
+    xsession_before "$deadline" || xfail "process $pid shows no new window"
     sleep 0.05
   done
 }
 
 xwindow_gone() {
-  local tries=$((XSESSION_WAIT_S * 20))
+  local deadline
+  deadline=$(xsession_deadline)
   while xwindow_visible "$1"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "window $1 is still shown"
+    xsession_before "$deadline" || xfail "window $1 is still shown"
     sleep 0.05
   done
 }
@@ -333,13 +404,13 @@ xsession_point() {
 }
 
 xclick() {
-  local window=$1 before tries=$((XSESSION_WAIT_S * 20))
+  local window=$1 before deadline
   before=$(xsession_user_time "$window")
   xsession_point "$window" "$2" "$3"
   xdotool click 1
+  deadline=$(xsession_deadline)
   while xwindow_visible "$window" && [ "$(xsession_user_time "$window")" = "$before" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "window $window did not receive the click at $2,$3 (covered?)"
+    xsession_before "$deadline" || xfail "window $window did not receive the click at $2,$3 (covered?)"
     sleep 0.05
   done
 }

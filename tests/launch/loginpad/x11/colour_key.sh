@@ -9,8 +9,10 @@ source "$here/loginpad_x11.sh"
 loginpad=$1
 LOGINPAD_PROBE=$2
 
+xstep "start the display"
 xsession_start
 
+xstep "the backdrop and the login window"
 # A window behind everything that logs the clicks it receives. (A helper
 # that fails inside $(...) ends only that subshell: hence "|| exit 1".)
 xsession_spawn stdbuf -oL xev -geometry 1024x768+0+0 -event button > "$xsession_dir/xev.log"
@@ -27,6 +29,7 @@ login=$(xwindow_sized "$XSESSION_PID" 780 659) || exit 1
 read -r left top _ _ <<< "$(xgeometry "$login")"
 backdrop_colour=$(screen_pixel 1000 740)
 
+xstep "magenta parts show and pass clicks to the window behind"
 for point in "2 300" "390 640" "777 10"; do
   read -r x y <<< "$point"
   colour=$(screen_pixel $((left + x)) $((top + y)))
@@ -36,6 +39,7 @@ for point in "2 300" "390 640" "777 10"; do
   reached() { [ "$(clicks)" -gt "$before" ]; }
   xsession_until reached || xfail "a click at ($x,$y) did not reach the window behind"
 done
+xstep "the panel keeps its clicks"
 for point in "300 300" "20 20"; do
   read -r x y <<< "$point"
   colour=$(screen_pixel $((left + x)) $((top + y)))
@@ -46,6 +50,7 @@ for point in "300 300" "20 20"; do
   [ "$(clicks)" = "$before" ] || xfail "a click on the panel at ($x,$y) went through"
 done
 
+xstep "the title strip drags the window"
 xdrag "$login" 300 50 -40 30
 read -r moved_left moved_top _ _ <<< "$(xgeometry "$login")"
 [ "$moved_left" = $((left - 40)) ] && [ "$moved_top" = $((top + 30)) ] \

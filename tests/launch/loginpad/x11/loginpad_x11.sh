@@ -9,7 +9,8 @@
 #                                     dx, dy, release
 
 xwindow_named() {
-  local tries=$((XSESSION_WAIT_S * 20)) id
+  local deadline id
+  deadline=$(xsession_deadline)
   while :; do
     for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
       if xwindow_visible "$id"; then
@@ -18,8 +19,7 @@ xwindow_named() {
         return 0
       fi
     done
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || xfail "no window named $1"
+    xsession_before "$deadline" || xfail "no window named $1"
     sleep 0.05
   done
 }
@@ -28,12 +28,26 @@ screen_pixel() {
   "$LOGINPAD_PROBE" "$1" "$2"
 }
 
+# Each part of the drag waits for the program to have handled the one
+# before: the press is read (its time is on the window), then the motion
+# and release move the window, which then settles.
 xdrag() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" 2>/dev/null
+  local window=$1 before place
+  before=$(xsession_user_time "$window")
+  place=$(xgeometry "$window")
+  xsession_point "$window" "$2" "$3"
   xdotool mousedown 1
-  sleep 0.1
+  xsession_until xdrag_pressed "$window" "$before" || xfail "window $window did not receive the press at $2,$3"
   xdotool mousemove_relative --sync -- "$4" "$5"
-  sleep 0.1
   xdotool mouseup 1
-  sleep 0.2
+  xsession_until xdrag_moved "$window" "$place" || xfail "dragging window $window did not move it"
+  xwindow_settled "$window"
+}
+xdrag_pressed() {
+  [ "$(xsession_user_time "$1")" != "$2" ]
+}
+xdrag_moved() {
+  local now
+  now=$(xgeometry "$1")
+  [ -n "$now" ] && [ "$now" != "$2" ]
 }
