@@ -73,8 +73,11 @@ package_pids() {
 }
 
 # Xvfb picks a free display itself and writes its number once it accepts
-# clients (-displayfd): no guessing at free numbers, no polling.
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2> "$work/xvfb.log"; }
+# clients (-displayfd): no guessing at free numbers, no polling. -noreset:
+# without it the server resets whenever its last client goes, and a program
+# connecting in that moment is refused; that happens on the way through the
+# chain, when startpad ends just as loginpad connects.
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2> "$work/xvfb.log"; }
 xvfb_pid=$XVFB_PID
 if ! read -r display <&"${XVFB[0]}" || [ -z "$display" ]; then
   echo "$0: the virtual display did not start: $(cat "$work/xvfb.log")" >&2

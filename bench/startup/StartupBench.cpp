@@ -192,7 +192,7 @@ std::optional<Display> openDisplay()
     if (pipe(fds) != 0)
         return std::nullopt;
     std::vector<std::string> argvStrings{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                                         "-nolisten", "tcp"};
+                                         "-nolisten", "tcp", "-noreset"};
     auto argv = pointers(argvStrings);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
