@@ -32,10 +32,9 @@ bool decodeInto(jpeg_decompress_struct& info, ErrorManager& errors, std::span<co
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
-    // Refused before anything of the picture's size is allocated.
-    if (info.image_width > static_cast<JDIMENSION>(kMaxPictureSide) ||
-        info.image_height > static_cast<JDIMENSION>(kMaxPictureSide) ||
-        !withinDecodeLimit(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))))
+    // Refused before anything of the picture's size is allocated (libjpeg's
+    // sides stay below 65,536, so they fit an int).
+    if (!withinDecodeLimit(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))))
         return false;
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
         return false;

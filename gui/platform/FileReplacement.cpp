@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "LocalPath.h"
+
 namespace gui::platform {
 namespace {
 
@@ -25,14 +27,6 @@ bool isTempName(std::string_view name)
         return false;
     name.remove_prefix(kTempPrefix.size());
     return std::all_of(name.begin(), name.end(), isAlphanumeric);
-}
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

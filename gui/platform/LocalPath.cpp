@@ -12,4 +12,14 @@ std::string localPath(std::string_view path, std::string_view runDirectory)
     return local;
 }
 
+std::string folderOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return std::string(path.substr(0, slash));
+}
+
 } // namespace gui::platform

@@ -13,4 +13,8 @@ namespace gui::platform {
 // other path has all of its '\' turned into '/'.
 std::string localPath(std::string_view path, std::string_view runDirectory);
 
+// The folder of a file: the path cut at its last '/' ("/a/b/prog" gives
+// "/a/b", "/prog" gives "/"); a path without '/' gives ".".
+std::string folderOf(std::string_view path);
+
 } // namespace gui::platform

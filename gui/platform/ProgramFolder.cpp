@@ -5,17 +5,9 @@
 
 #include <vector>
 
-namespace gui::platform {
+#include "LocalPath.h"
 
-std::string folderOf(std::string_view programPath)
-{
-    const std::size_t slash = programPath.rfind('/');
-    if (slash == std::string_view::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return std::string(programPath.substr(0, slash));
-}
+namespace gui::platform {
 
 std::string ownProgramFolder()
 {

@@ -4,16 +4,11 @@
 // such as GBK names unpacked from an archive made on Windows, blanks, a
 // backslash). Never empty.
 #include <string>
-#include <string_view>
 
 namespace gui::platform {
 
-// The path cut at its last '/': "/a/b/prog" gives "/a/b", "/prog" gives "/".
-// A path without '/' gives ".".
-std::string folderOf(std::string_view programPath);
-
-// folderOf the running program (/proc/self/exe); the current directory
-// when the system does not say.
+// The folder of the running program (/proc/self/exe, cut by folderOf in
+// LocalPath.h); the current directory when the system does not say.
 std::string ownProgramFolder();
 
 } // namespace gui::platform

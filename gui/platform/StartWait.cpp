@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "FileDescriptor.h"
+
 namespace gui::platform {
 namespace {
 
@@ -25,27 +27,11 @@ constexpr int kQuietSamples = 4;
 // two samples, room for an idle event loop's timer, far below any real work.
 constexpr int kQuietShare = 10;
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The state letter of one thread: the field after the command name, which
 // is in parentheses and may itself hold ") ".
 char threadState(const std::string& statPath)
 {
-    const Fd fd(::open(statPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd(::open(statPath.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         return 0;
     char buffer[512];
@@ -112,7 +98,7 @@ StartState waitForStartedProgram(pid_t pid)
     const Clock::time_point deadline = Clock::now() + kLongestStartWait;
     // Readable once the child has ended, so the wait between samples ends
     // at once then. Without it (an old kernel) the samples see the end.
-    const Fd ended(static_cast<int>(::pidfd_open(pid, 0)));
+    const FileDescriptor ended(static_cast<int>(::pidfd_open(pid, 0)));
     pollfd watch{ended.get(), POLLIN, 0};
 
     Clock::time_point sampledAt = Clock::now();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "gui/platform/LocalPath.h"
 #include "gui/platform/ProgramFolder.h"
 #include "gui/testing/Driver.h"
 
