@@ -255,6 +255,7 @@ xwindows() {
   deadline=$(xsession_deadline)
   until ids=$(xdotool search --pid "$1" 2> "$errors"); ! grep -q 'X Error' "$errors"; do
     xsession_before "$deadline" || xfail "the window search keeps failing: $(cat "$errors")"
+    sleep 0.05
   done
   rm -f "$errors"
   for id in $(sort -n <<< "$ids"); do
