@@ -255,7 +255,7 @@ bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> 
     const bool exists = isOpened(old);
     if (exists && !mayReplace(file, old.info))
         return false;
-    auto replacement = FileReplacement::start(file, exists ? (old.info.st_mode & 0777) : 0644);
+    auto replacement = FileReplacement::start(file, exists ? std::optional<mode_t>(old.info.st_mode & 0777) : std::nullopt);
     if (!replacement)
         return false;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });

@@ -12,12 +12,20 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
-RegularFile::Status statusOf(int error)
+// Why path could not be opened. A link that leads nowhere is there, though
+// its file is not: written as a missing file would be, it would be cut.
+RegularFile::Status statusOf(int error, const std::string& path)
 {
-    return error == ENOENT ? RegularFile::Status::Missing : RegularFile::Status::Refused;
+    struct stat link {};
+    if (error == ENOENT && ::lstat(path.c_str(), &link) != 0)
+        return RegularFile::Status::Missing;
+    return RegularFile::Status::Refused;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A line ends at "\n", "\r\n" or a lone "\r".
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 } // namespace
 
@@ -26,7 +34,7 @@ RegularFile openRegularFile(const std::string& path)
     RegularFile file;
     struct stat before {};
     if (::stat(path.c_str(), &before) != 0) {
-        file.status = statusOf(errno);
+        file.status = statusOf(errno, path);
         return file;
     }
     file.status = RegularFile::Status::Refused;
@@ -34,7 +42,7 @@ RegularFile openRegularFile(const std::string& path)
         return file;
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd) {
-        file.status = statusOf(errno);
+        file.status = statusOf(errno, path);
         return file;
     }
     if (::fstat(fd.get(), &file.info) != 0 || !S_ISREG(file.info.st_mode))
@@ -72,78 +80,84 @@ bool LineReader::refill()
 bool LineReader::next(FileLine& line)
 {
     if (skipBlank_) {
-        // Blank lines that lie whole in the buffer go by in one loop; one
-        // that reaches beyond it is shown as any line.
+        // Blank lines that lie whole in the buffer, their endings included,
+        // go by in one loop; one that reaches beyond it is shown as any line.
         std::size_t lineStart = pos_;
         for (std::size_t i = pos_; i < length_; ++i) {
             const char c = chunk_[i];
-            if (c == '\n') {
+            if (c == '\n' || (c == '\r' && i + 1 < length_)) {
+                if (c == '\r' && chunk_[i + 1] == '\n')
+                    ++i;
                 lineStart = i + 1;
                 lastEnded_ = true;
-            } else if (!isBlank(c) && !(c == '\r' && i + 1 < length_ && chunk_[i + 1] == '\n')) {
+            } else if (!isBlank(c)) {
                 break;
             }
         }
         pos_ = lineStart;
     }
-    // A line that lies whole in the buffer is shown where it lies.
+    // A line that lies whole in the buffer, its ending too, is shown where
+    // it lies. A '\r' as the buffer's last byte may be the first half of a
+    // "\r\n" that the next read completes.
     const char* here = chunk_.data() + pos_;
-    if (const auto* end = static_cast<const char*>(std::memchr(here, '\n', length_ - pos_))) {
-        const auto length = static_cast<std::size_t>(end - here);
-        const std::size_t textLength = length - (length > 0 && here[length - 1] == '\r' ? 1 : 0);
+    const char* limit = chunk_.data() + length_;
+    const char* ending = std::find_if(here, limit, isLineEnd);
+    if (ending != limit && (*ending == '\n' || ending + 1 < limit)) {
+        const auto textLength = static_cast<std::size_t>(ending - here);
+        const std::size_t endingLength = *ending == '\r' && ending[1] == '\n' ? 2 : 1;
         line.cut = textLength > maxText_;
         line.text = std::string_view(here, std::min(textLength, maxText_));
-        line.blank = std::all_of(here, here + textLength, isBlank);
+        line.blank = std::all_of(here, ending, isBlank);
         line.start = offset();
         line.textEnd = line.start + textLength;
-        line.end = line.start + length + 1;
-        pos_ += length + 1;
+        line.end = line.textEnd + endingLength;
+        pos_ += textLength + endingLength;
         lastEnded_ = true;
         return true;
     }
     text_.clear();
     const std::uint64_t start = offset();
-    std::uint64_t length = 0;  // of the line without its '\n'
+    std::uint64_t length = 0;  // of the line without its ending
     std::uint64_t firstNonBlank = UINT64_MAX;
-    char last = 0;
-    bool newline = false;
-    while (!newline) {
+    std::size_t endingLength = 0;
+    while (endingLength == 0) {
         if (pos_ == length_ && !refill())
             break;
         const char* from = chunk_.data() + pos_;
-        const std::size_t available = length_ - pos_;
-        const auto* nl = static_cast<const char*>(std::memchr(from, '\n', available));
-        const std::size_t take = nl ? static_cast<std::size_t>(nl - from) : available;
+        const char* to = chunk_.data() + length_;
+        const char* found = std::find_if(from, to, isLineEnd);
+        const auto take = static_cast<std::size_t>(found - from);
         if (firstNonBlank == UINT64_MAX) {
-            const char* found = std::find_if_not(from, from + take, isBlank);
-            if (found != from + take)
-                firstNonBlank = length + static_cast<std::uint64_t>(found - from);
+            const char* nonBlank = std::find_if_not(from, found, isBlank);
+            if (nonBlank != found)
+                firstNonBlank = length + static_cast<std::uint64_t>(nonBlank - from);
         }
-        // One byte beyond the limit, for a '\r' that may turn out to be the ending.
-        const std::size_t room = maxText_ + 1 - std::min(text_.size(), maxText_ + 1);
+        const std::size_t room = maxText_ - std::min(text_.size(), maxText_);
         text_.append(from, std::min(take, room));
-        if (take > 0)
-            last = from[take - 1];
         length += take;
         pos_ += take;
-        if (nl) {
-            ++pos_;
-            newline = true;
+        if (found == to)
+            continue;
+        ++pos_;
+        endingLength = 1;
+        if (*found == '\r') {
+            // "\r\n" is one ending, also where a read ends between the two.
+            if (pos_ == length_)
+                refill();
+            if (pos_ < length_ && chunk_[pos_] == '\n') {
+                ++pos_;
+                endingLength = 2;
+            }
         }
     }
-    if (length == 0 && !newline)
+    if (length == 0 && endingLength == 0)
         return false;
-    const std::uint64_t textLength = length - (last == '\r' ? 1 : 0);
-    if (text_.size() > textLength)
-        text_.resize(static_cast<std::size_t>(textLength));
-    line.cut = textLength > maxText_;
-    if (line.cut)
-        text_.resize(maxText_);
+    line.cut = length > maxText_;
     line.text = text_;
-    line.blank = firstNonBlank >= textLength;
+    line.blank = firstNonBlank >= length;
     line.start = start;
-    line.textEnd = start + textLength;
-    line.end = start + length + (newline ? 1 : 0);
+    line.textEnd = start + length;
+    line.end = line.textEnd + endingLength;
     lastEnded_ = line.ended();
     return true;
 }

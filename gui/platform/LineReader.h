@@ -17,8 +17,9 @@ namespace gui::platform {
 struct RegularFile {
     enum class Status {
         Opened,
-        Missing,  // nothing by that name (a link that leads nowhere included)
-        Refused,  // a folder, FIFO, device or socket, a loop of links, or no permission to read
+        Missing,  // nothing by that name
+        Refused,  // a folder, FIFO, device or socket, a link that leads nowhere or into a loop,
+                  // or no permission to read
     };
     Status status = Status::Missing;
     FileDescriptor fd;
@@ -31,8 +32,9 @@ struct RegularFile {
 // then without waiting (O_NONBLOCK) and without becoming a terminal's owner.
 RegularFile openRegularFile(const std::string& path);
 
-// One line of a file. Lines end at '\n'; a '\r' just before it, or as the
-// file's last byte, belongs to the ending.
+// One line of a file. A line ends at "\r\n", '\n' or a lone '\r', wherever
+// it stands: files written on any system read alike, and a writer that adds
+// a line after one ending in '\r' starts a line of its own.
 struct FileLine {
     std::string_view text;      // at most the reader's limit, without the ending
     bool cut = false;           // the text goes on beyond the limit, unread into memory

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
+#include <ostream>
 #include <sstream>
 
 #include "gui/platform/Gbk.h"
@@ -238,6 +240,149 @@ TEST_F(IniFileTest, UnwritableFolderFailsAndKeepsTheOldFile)
     EXPECT_EQ(filesInDir(), (std::vector<std::string>{"notadir", "recorder.log"}));
 }
 
+// --- Line endings -----------------------------------------------------------------
+
+// A file as lines and the ending after each ("" for a last line without one).
+struct LinedFile {
+    std::vector<std::string> lines;
+    std::vector<std::string> endings;
+
+    std::string bytes() const
+    {
+        std::string out;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out += lines[i] + endings[i];
+        return out;
+    }
+};
+
+struct EndingCase {
+    std::string name;
+    LinedFile file;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
+
+// The endings of files written on any system: LF, CRLF, a lone CR, and all
+// three mixed; with a line break after the last line or without one. In
+// each, the section [s] and its key k present, the key missing (the section
+// first or last in the file) or the section missing.
+std::vector<EndingCase> endingCases()
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> styles{
+        {"LF", {"\n"}}, {"CRLF", {"\r\n"}}, {"CR", {"\r"}}, {"Mixed", {"\r", "\n", "\r\n"}}};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> layouts{
+        {"KeyPresent", {"[s]", "a=1", "k=old", "[t]", "b=2"}},
+        {"KeyMissingSectionFirst", {"[s]", "a=1", "[t]", "b=2"}},
+        {"KeyMissingSectionLast", {"[t]", "b=2", "[s]", "a=1"}},
+        {"SectionMissing", {"[t]", "b=2"}}};
+    std::vector<EndingCase> cases;
+    for (const auto& [style, endings] : styles)
+        for (const auto& [layout, lines] : layouts)
+            for (const bool finalBreak : {true, false}) {
+                LinedFile file{lines, {}};
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    file.endings.push_back(endings[i % endings.size()]);
+                if (!finalBreak)
+                    file.endings.back().clear();
+                cases.push_back({style + "_" + layout + (finalBreak ? "" : "_NoFinalBreak"), std::move(file)});
+            }
+    return cases;
+}
+
+// What writing s.k=v makes of the file: the key's line gets the new text,
+// or a new line follows the section's last one (a new section, the file's
+// last line); every other byte stays, and the line before an added one
+// gets a line break if it has none.
+std::string afterWritingKey(LinedFile file)
+{
+    const auto at = [&file](const std::string& line) {
+        return std::find(file.lines.begin(), file.lines.end(), line) - file.lines.begin();
+    };
+    const auto addAfter = [&file](std::ptrdiff_t index, std::vector<std::string> lines) {
+        std::string& ending = file.endings[static_cast<std::size_t>(index)];
+        if (ending.empty())
+            ending = "\r\n";
+        const auto where = static_cast<std::size_t>(index + 1);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(where + i), lines[i]);
+            file.endings.insert(file.endings.begin() + static_cast<std::ptrdiff_t>(where + i), "\r\n");
+        }
+    };
+    if (const auto key = at("k=old"); key < std::ssize(file.lines))
+        file.lines[static_cast<std::size_t>(key)] = "k=v";
+    else if (at("[s]") < std::ssize(file.lines))
+        addAfter(at("a=1"), {"k=v"});
+    else
+        addAfter(std::ssize(file.lines) - 1, {"[s]", "k=v"});
+    return file.bytes();
+}
+
+class LineEndings : public IniFileTest, public ::testing::WithParamInterface<EndingCase> {};
+
+// Reading and writing agree on where a line ends: after a write every other
+// key reads as before, the written key reads back, and the other lines keep
+// their bytes.
+TEST_P(LineEndings, AWriteKeepsEveryOtherLineAndReadsBack)
+{
+    const LinedFile& lined = GetParam().file;
+    put(lined.bytes());
+    const auto has = [&lined](const char* line) {
+        return std::find(lined.lines.begin(), lined.lines.end(), line) != lined.lines.end();
+    };
+    const std::string a = has("a=1") ? "1" : "none";
+    EXPECT_EQ(readIniItem(file(), "s", "a", "none"), a);
+    EXPECT_EQ(readIniItem(file(), "t", "b", "none"), "2");
+    EXPECT_EQ(readIniItem(file(), "s", "k", "none"), has("k=old") ? "old" : "none");
+
+    ASSERT_TRUE(writeIniItem(file(), "s", "k", "v"));
+    EXPECT_EQ(get(), afterWritingKey(lined));
+    EXPECT_EQ(readIniItem(file(), "s", "k", "none"), "v");
+    EXPECT_EQ(readIniItem(file(), "s", "a", "none"), a);
+    EXPECT_EQ(readIniItem(file(), "t", "b", "none"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LineEndings, ::testing::ValuesIn(endingCases()),
+                         [](const auto& p) { return p.param.name; });
+
+// A line that ends in a lone CR as the file's last byte: a line added after
+// it starts a line of its own.
+TEST_F(IniFileTest, LastLineEndingInALoneCrIsALineOfItsOwn)
+{
+    put("[s]\r\na=1\r");
+    ASSERT_TRUE(writeIniItem(file(), "s", "k", "v"));
+    EXPECT_EQ(get(), "[s]\r\na=1\rk=v\r\n");
+    EXPECT_EQ(readIniItem(file(), "s", "a", "none"), "1");
+
+    put("[t]\r\nb=2\r");
+    ASSERT_TRUE(writeIniItem(file(), "s", "k", "v"));
+    EXPECT_EQ(get(), "[t]\r\nb=2\r[s]\r\nk=v\r\n");
+    EXPECT_EQ(readIniItem(file(), "t", "b", "none"), "2");
+    EXPECT_EQ(readIniItem(file(), "s", "k", "none"), "v");
+}
+
+// The file is read in pieces; a CRLF that the end of one piece cuts in two
+// is still one line ending, and a CR at that place is one of its own.
+TEST_F(IniFileTest, LineEndingsWhereOneReadEnds)
+{
+    constexpr std::size_t kReadBytes = 64 * 1024;  // the reader's buffer
+    for (const char* filler : {";", " "}) {
+        for (const std::string ending : {"\r\n", "\r"}) {
+            // The filler line's CR is the last byte of the first read.
+            const std::string head = "[s]\r\n";
+            const std::string fill = filler + std::string(kReadBytes - head.size() - 2, filler[0]);
+            const std::string content = head + fill + ending + "a=1\r\n";
+            ASSERT_EQ(content[kReadBytes - 1], '\r');
+            put(content);
+            EXPECT_EQ(readIniItem(file(), "s", "a", "none"), "1") << filler << " " << ending.size();
+            ASSERT_TRUE(writeIniItem(file(), "s", "k", "v"));
+            EXPECT_EQ(get(), content + "k=v\r\n");
+            ASSERT_TRUE(writeIniItem(file(), "s", "a", "2"));
+            EXPECT_EQ(get(), head + fill + ending + "a=2\r\nk=v\r\n");
+        }
+    }
+}
+
 // --- Things that are no file ------------------------------------------------
 
 // Runs step, which must not wait on what stands at path. Should it wait on a
@@ -397,9 +542,6 @@ TEST_F(IniFileTest, ReplacedFileKeepsItsPermissionBits)
     ::chmod(file().c_str(), 04755);
     ASSERT_TRUE(writeIniItem(file(), "a", "k", "3"));
     EXPECT_EQ(modeOf(), 0755u);
-    fs::remove(file());
-    ASSERT_TRUE(writeIniItem(file(), "a", "k", "4"));
-    EXPECT_EQ(modeOf(), 0644u);
 }
 
 // Root passes every permission check; a file that no permission bit lets
@@ -449,6 +591,52 @@ TEST_F(IniFileTest, FileTheUserMayNotWriteIsNotReplaced)
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_TRUE(fs::remove(folder / "own.ini"));
     EXPECT_EQ(gui::testing::snapshotFolder(folder), before);
+}
+
+// --- Links and new files ------------------------------------------------------------
+
+// A file kept elsewhere (a synced folder, say) through a link, or a chain
+// of links: the file it leads to is replaced, in its own folder, and keeps
+// its bits; the links stay as they are.
+TEST_F(IniFileTest, WriteThroughALinkReplacesTheFileItLeadsTo)
+{
+    fs::create_directories(dir_.path() / "synced");
+    fs::create_directories(dir_.path() / "game");
+    put("[yh]\r\nzh=old\r\n", "synced/data.ini");
+    ::chmod(file("synced/data.ini").c_str(), 0640);
+    fs::create_symlink("data.ini", dir_.path() / "synced" / "current.ini");
+    fs::create_symlink("../synced/current.ini", dir_.path() / "game" / "a.ini");
+
+    ASSERT_TRUE(writeIniItem(file("game/a.ini"), "yh", "zh", "new"));
+    EXPECT_EQ(get("synced/data.ini"), "[yh]\r\nzh=new\r\n");
+    EXPECT_EQ(modeOf("synced/data.ini"), 0640u);
+    EXPECT_EQ(fs::read_symlink(dir_.path() / "game" / "a.ini"), "../synced/current.ini");
+    EXPECT_EQ(fs::read_symlink(dir_.path() / "synced" / "current.ini"), "data.ini");
+    EXPECT_EQ(gui::testing::snapshotFolder(dir_.path() / "game").size(), 1u);
+    EXPECT_EQ(gui::testing::snapshotFolder(dir_.path() / "synced").size(), 2u);
+    EXPECT_TRUE(writeIniItem(file("game/a.ini"), "yh", "zh", std::nullopt));
+    EXPECT_EQ(get("synced/data.ini"), "[yh]\r\n");
+}
+
+// A new file is made as any program makes one: what the umask allows of
+// 0666. (It may hold a password's hash: under umask 077 nobody else reads
+// it.) A replaced file keeps its own bits, whatever the umask.
+TEST_F(IniFileTest, NewFileGetsWhatTheUmaskAllows)
+{
+    struct Umask {
+        explicit Umask(mode_t mask) : old(::umask(mask)) {}
+        ~Umask() { ::umask(old); }
+        mode_t old;
+    };
+    for (const mode_t mask : {0077, 0022, 0002}) {
+        const Umask scoped(mask);
+        fs::remove(file());
+        ASSERT_TRUE(writeIniItem(file(), "a", "k", "1")) << std::oct << mask;
+        EXPECT_EQ(modeOf(), 0666u & ~mask) << std::oct << mask;
+        ::chmod(file().c_str(), 0646);
+        ASSERT_TRUE(writeIniItem(file(), "a", "k", "2")) << std::oct << mask;
+        EXPECT_EQ(modeOf(), 0646u) << std::oct << mask;
+    }
 }
 
 // --- Temporary files --------------------------------------------------------------
