@@ -82,13 +82,17 @@ std::optional<Clock::duration> processorTime(pid_t pid)
                                                        + std::chrono::nanoseconds(ts.tv_nsec));
 }
 
+// True once the child has ended: reaped here, or gone already. A child
+// that cannot be waited for has been reaped by someone else (the kernel
+// does so at once where this process ignores SIGCHLD, a setting that
+// programs inherit); its process id may by now be another process's.
 bool reapIfEnded(pid_t pid)
 {
     int status = 0;
     pid_t got;
     while ((got = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
     }
-    return got == pid;
+    return got == pid || (got < 0 && errno == ECHILD);
 }
 
 } // namespace
@@ -111,12 +115,14 @@ StartState waitForStartedProgram(pid_t pid)
         const auto nap = std::min<Clock::duration>(kSampleInterval, left);
         const int napMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nap).count());
         ::poll(&watch, ended.get() >= 0 ? 1 : 0, napMs);
-        if (reapIfEnded(pid))
-            return StartState::Ended;
 
+        // Looked at before the end is asked for: a look at a process id
+        // that, the child gone, named another process counts for nothing.
         const Clock::time_point now = Clock::now();
         const bool sleeping = allThreadsSleeping(pid);
         const std::optional<Clock::duration> usedNow = processorTime(pid);
+        if (reapIfEnded(pid))
+            return StartState::Ended;
         const bool calm = used && usedNow && (*usedNow - *used) * kQuietShare < now - sampledAt;
         quiet = sleeping && calm ? quiet + 1 : 0;
         sampledAt = now;

@@ -8,8 +8,9 @@
 
 namespace gui::platform {
 
-// pid is a child of this process that nobody else reaps. It is reaped here
-// when it has ended (Ended); otherwise it is left running.
+// pid is a child of this process. It is reaped here when it has ended
+// (Ended), unless the kernel did so already (where this process ignores
+// SIGCHLD); otherwise it is left running.
 StartState waitForStartedProgram(pid_t pid);
 
 } // namespace gui::platform

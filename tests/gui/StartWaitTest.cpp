@@ -90,6 +90,29 @@ TEST_F(StartWait, AProgramThatNeverGoesIdleIsLeftAfterTheLongestWait)
     ::kill(launched->pid, SIGKILL);
 }
 
+// A program started by one that ignores SIGCHLD (a setting that programs
+// inherit; some launchers and service managers start programs so) is reaped
+// by the kernel the moment it ends, and nobody can wait for it: such a
+// child has ended. Were it taken for running, the wait would go on to its
+// limit and report a program still busy.
+TEST_F(StartWait, AProgramTheKernelReapedHasEnded)
+{
+    struct IgnoredChildSignal {
+        IgnoredChildSignal()
+        {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGCHLD, &ignore, &before);
+        }
+        ~IgnoredChildSignal() { ::sigaction(SIGCHLD, &before, nullptr); }
+        struct sigaction before {};
+    } ignored;
+    const auto launched = start({"--work", "100", "--then", "exit"});
+    ASSERT_TRUE(launched);
+    EXPECT_EQ(launched->state, StartState::Ended);
+    EXPECT_EQ(momentsAtReturn(), (std::vector<std::string>{"begin", "ready"}));
+}
+
 // posix_spawn reports the failed exec itself; no process is left to wait for.
 TEST_F(StartWait, WhatCannotBeStartedIsReported)
 {
