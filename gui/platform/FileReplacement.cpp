@@ -3,10 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "LocalPath.h"
@@ -15,9 +20,9 @@ namespace gui::platform {
 namespace {
 
 constexpr std::string_view kTempPrefix = ".ini-";
-constexpr std::size_t kTempRandomChars = 6;  // what mkstemp puts in place of "XXXXXX"
+constexpr std::size_t kTempRandomChars = 6;
 constexpr std::size_t kBufferBytes = 64 * 1024;
-constexpr int kAttempts = 4;
+constexpr int kAttempts = 100;  // names taken, or files a cleaner removed under us
 
 bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -27,6 +32,38 @@ bool isTempName(std::string_view name)
         return false;
     name.remove_prefix(kTempPrefix.size());
     return std::all_of(name.begin(), name.end(), isAlphanumeric);
+}
+
+// A name no other file is likely to have; the exclusive create decides.
+// Nothing when the system gives no random bytes.
+std::optional<std::string> tempName()
+{
+    static constexpr std::string_view kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::array<unsigned char, kTempRandomChars> bytes{};
+    ssize_t n;
+    while ((n = ::getrandom(bytes.data(), bytes.size(), 0)) < 0 && errno == EINTR) {
+    }
+    if (n != static_cast<ssize_t>(bytes.size()))
+        return std::nullopt;
+    std::string name(kTempPrefix);
+    for (const unsigned char byte : bytes)
+        name += kChars[byte % kChars.size()];
+    return name;
+}
+
+// The file that a replacement of path replaces: path itself, or the file a
+// symbolic link at path leads to, so that the link stays and its target
+// gets the new content. Nothing for a link that leads nowhere or into a
+// loop: writing a file in its place would cut the link.
+std::optional<std::string> replacedFile(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(path.c_str(), nullptr), &std::free);
+    if (!target)
+        return std::nullopt;
+    return std::string(target.get());
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -102,16 +139,27 @@ FileReplacement::~FileReplacement()
         ::unlink(temp_.c_str());
 }
 
-std::optional<FileReplacement> FileReplacement::start(const std::string& path, mode_t mode)
+std::optional<FileReplacement> FileReplacement::start(const std::string& path, std::optional<mode_t> keep)
 {
-    const std::string folderPath = folderOf(path);
+    const std::optional<std::string> target = replacedFile(path);
+    if (!target)
+        return std::nullopt;
+    const std::string folderPath = folderOf(*target);
     FileDescriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return std::nullopt;
     removeLeftovers(folder.get());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string temp = folderPath + "/" + std::string(kTempPrefix) + std::string(kTempRandomChars, 'X');
-        FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
+        const std::optional<std::string> name = tempName();
+        if (!name)
+            return std::nullopt;
+        std::string temp = folderPath + "/" + *name;
+        // Created as any program creates a file: 0666 less the umask (or
+        // what the folder's default ACL says). A replaced file's own bits
+        // are set below, whatever the umask.
+        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        if (!file && errno == EEXIST)
+            continue;
         if (!file)
             return std::nullopt;
         // Held by a cleaner that took it for a leftover: it removes it.
@@ -122,8 +170,8 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, m
         struct stat info {};
         if (::fstat(file.get(), &info) == 0 && info.st_nlink == 0)
             continue;  // removed by a cleaner before we locked it
-        FileReplacement replacement(path, std::move(temp), std::move(folder), std::move(file));
-        if (::fchmod(replacement.file_.get(), mode) != 0)
+        FileReplacement replacement(*target, std::move(temp), std::move(folder), std::move(file));
+        if (keep && ::fchmod(replacement.file_.get(), *keep) != 0)
             return std::nullopt;
         return replacement;
     }

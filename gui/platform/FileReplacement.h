@@ -29,9 +29,13 @@ bool mayReplace(const std::string& path, const struct stat& info);
 
 class FileReplacement {
 public:
-    // Starts replacing path by a new file of the given permission bits.
-    // Nothing, when the folder cannot take a new file.
-    static std::optional<FileReplacement> start(const std::string& path, mode_t mode);
+    // Starts replacing path by a new file: with the permission bits keep of
+    // the file it replaces, or, for a file made anew, those any program's
+    // new file gets (0666 less the umask). Where path is a symbolic link,
+    // the file it leads to is replaced, in that file's folder, and the link
+    // stays. Nothing, when path is a link that leads nowhere or into a
+    // loop, or the folder cannot take a new file.
+    static std::optional<FileReplacement> start(const std::string& path, std::optional<mode_t> keep);
 
     FileReplacement(FileReplacement&& other) noexcept;
     FileReplacement& operator=(FileReplacement&&) = delete;

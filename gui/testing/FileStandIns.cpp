@@ -17,12 +17,16 @@ namespace gui::testing {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kNowhere = "nowhere";  // beside the link
+
 const std::vector<StandInCase>& allStandIns()
 {
     static const std::vector<StandInCase> cases{{"Fifo", StandIn::Fifo},
                                                 {"CharacterDevice", StandIn::CharacterDevice},
                                                 {"LinkToDevZero", StandIn::LinkToDevZero},
-                                                {"Socket", StandIn::Socket}};
+                                                {"Socket", StandIn::Socket},
+                                                {"DanglingLink", StandIn::DanglingLink},
+                                                {"LinkLoop", StandIn::LinkLoop}};
     return cases;
 }
 
@@ -41,6 +45,14 @@ void placeStandIn(StandIn kind, const fs::path& path)
         break;
     case StandIn::LinkToDevZero:
         fs::create_symlink("/dev/zero", path);
+        placed = true;
+        break;
+    case StandIn::DanglingLink:
+        fs::create_symlink(kNowhere, path);
+        placed = true;
+        break;
+    case StandIn::LinkLoop:
+        fs::create_symlink(path.filename(), path);
         placed = true;
         break;
     case StandIn::Socket: {
@@ -63,13 +75,18 @@ void placeStandIn(StandIn kind, const fs::path& path)
 bool isStandIn(StandIn kind, const fs::path& path)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return false;
+    const bool leadsSomewhere = ::stat(path.c_str(), &info) == 0;
+    const auto linkTo = [&path](const fs::path& target) {
+        return fs::is_symlink(path) && fs::read_symlink(path) == target;
+    };
     switch (kind) {
-    case StandIn::Fifo: return S_ISFIFO(info.st_mode);
-    case StandIn::CharacterDevice: return S_ISCHR(info.st_mode) && info.st_rdev == ::makedev(1, 3);
-    case StandIn::LinkToDevZero: return fs::is_symlink(path) && fs::read_symlink(path) == "/dev/zero";
-    case StandIn::Socket: return S_ISSOCK(info.st_mode);
+    case StandIn::Fifo: return leadsSomewhere && S_ISFIFO(info.st_mode);
+    case StandIn::CharacterDevice:
+        return leadsSomewhere && S_ISCHR(info.st_mode) && info.st_rdev == ::makedev(1, 3);
+    case StandIn::LinkToDevZero: return leadsSomewhere && linkTo("/dev/zero");
+    case StandIn::Socket: return leadsSomewhere && S_ISSOCK(info.st_mode);
+    case StandIn::DanglingLink: return !leadsSomewhere && linkTo(kNowhere);
+    case StandIn::LinkLoop: return !leadsSomewhere && linkTo(path.filename());
     }
     return false;
 }

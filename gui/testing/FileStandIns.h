@@ -13,6 +13,8 @@ enum class StandIn {
     CharacterDevice,  // a device node (as root; otherwise a link to /dev/null, which only root may create)
     LinkToDevZero,    // endless bytes
     Socket,           // cannot be opened at all
+    DanglingLink,     // a link to a name that nothing has
+    LinkLoop,         // a link to itself
 };
 
 struct StandInCase {

@@ -2,6 +2,8 @@
 // the one account, the stored form of the password, and a write that fails.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <ostream>
 
 #include "LoginpadFixture.h"
@@ -198,6 +200,61 @@ TEST(Registration, CancelAndEscCloseTheDialogWithoutWriting)
         EXPECT_TRUE(s.messageBoxes().empty());
     });
     EXPECT_FALSE(fs::exists(run.accountFile()));
+}
+
+// An account file saved with a lone CR after each line (as some editors
+// do) reads as its lines, and a registration replaces them in place.
+TEST(Registration, AccountFileWithCrLineEnds)
+{
+    LoginpadRun run;
+    run.writeAccountFile("[yh]\rzh=123\rmm=abc\r");
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        s.advance(kTick);
+        EXPECT_EQ(text(s, kLoginWindow.window, "账号"), "123");
+        fillRegistration(s, "456", "pw", "pw");
+        s.click(kDialog, "按钮1");
+        EXPECT_EQ(lastMessage(s), "注册成功！");
+        s.answerMessageBox();
+        s.advance(kTick);
+        EXPECT_EQ(run.stored("zh"), "456");
+        clearBox(s, kLoginWindow.window, "编辑框1");
+        typeLogin(s, "456", "pw");
+        pressLogIn(s);
+        EXPECT_TRUE(s.isLoaded(kServerWindow.window));
+    });
+    EXPECT_EQ(run.rawAccountFile().rfind("[yh]\rzh=456\rmm=", 0), 0u) << run.rawAccountFile();
+}
+
+// An account file kept elsewhere (a synced or backed-up folder) through a
+// link: the file it leads to gets the new account and the link stays, so
+// the next copy of the game folder has it too.
+TEST(Registration, ThroughALinkReachesTheFileItLeadsTo)
+{
+    LoginpadRun run;
+    const fs::path kept = run.path() / "backup" / "account.dat";
+    fs::create_directories(kept.parent_path());
+    std::ofstream(kept, std::ios::binary) << "[yh]\r\nzh=1\r\nmm=old\r\n";
+    fs::create_symlink(kept, run.accountFile());
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
+        registerAccount(s, "2", "new");
+        clearBox(s, kLoginWindow.window, "编辑框1");
+        typeLogin(s, "2", "new");
+        pressLogIn(s);
+        EXPECT_TRUE(s.isLoaded(kServerWindow.window));
+    });
+    EXPECT_EQ(fs::read_symlink(run.accountFile()), kept);
+    EXPECT_EQ(gui::platform::readIniItem(kept.string(), "yh", "zh", ""), "2");
+}
+
+// It holds the password's hash: a new account file is made as the user's
+// umask says, not readable by everyone whatever it says.
+TEST(Registration, NewAccountFileFollowsTheUmask)
+{
+    LoginpadRun run;
+    const mode_t before = ::umask(077);
+    Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) { registerAccount(s, "3", "pw"); });
+    ::umask(before);
+    EXPECT_EQ(fs::status(run.accountFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Registration, DialogIsModalAndTheTimerKeepsTicking)
