@@ -195,6 +195,7 @@ void LargeAccountFile(benchmark::State& state)
     switch (state.range(0)) {
     case 0: repeat("", "\n", "[yh]\r\nzh=1\r\nmm=pw\r\n"); state.SetLabel("20 MB of empty lines"); break;
     case 1: repeat("[yh]\r\nzh=", "1", ""); state.SetLabel("one line of 20 MB"); break;
+    case 3: repeat("", "\r", "[yh]\rzh=1\rmm=pw\r"); state.SetLabel("20 MB of lone CRs"); break;
     default: fs::create_symlink("/dev/zero", folder.account); state.SetLabel("link to /dev/zero"); break;
     }
     FileOperations ops(folder.path.string());
@@ -206,7 +207,7 @@ void LargeAccountFile(benchmark::State& state)
     }
     state.counters["peak_growth_KiB"] = static_cast<double>(peakResidentKiB() - before);
 }
-BENCHMARK(LargeAccountFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeAccountFile)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void Registration(benchmark::State& state)
 {

@@ -24,8 +24,6 @@ RegularFile::Status statusOf(int error, const std::string& path)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A line ends at "\n", "\r\n" or a lone "\r".
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 } // namespace
 
@@ -63,6 +61,7 @@ bool LineReader::refill()
     chunkStart_ += length_;
     pos_ = 0;
     length_ = 0;
+    nextCr_ = nextLf_ = kUnknown;
     if (failed_ || chunkStart_ >= maxBytes_)
         return false;
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk_.size(), maxBytes_ - chunkStart_));
@@ -75,6 +74,21 @@ bool LineReader::refill()
         length_ = n > 0 ? static_cast<std::size_t>(n) : 0;
         return length_ > 0;
     }
+}
+
+// One memchr per kind of ending and buffer position passed, rather than a
+// look at every byte: long lines and files of lone CRs go at memchr's pace.
+std::size_t LineReader::nextEnding(std::size_t from)
+{
+    const auto find = [this, from](char c) {
+        const void* found = std::memchr(chunk_.data() + from, c, length_ - from);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - chunk_.data()) : length_;
+    };
+    if (nextCr_ == kUnknown || nextCr_ < from)
+        nextCr_ = find('\r');
+    if (nextLf_ == kUnknown || nextLf_ < from)
+        nextLf_ = find('\n');
+    return std::min(nextCr_, nextLf_);
 }
 
 bool LineReader::next(FileLine& line)
@@ -101,7 +115,7 @@ bool LineReader::next(FileLine& line)
     // "\r\n" that the next read completes.
     const char* here = chunk_.data() + pos_;
     const char* limit = chunk_.data() + length_;
-    const char* ending = std::find_if(here, limit, isLineEnd);
+    const char* ending = chunk_.data() + nextEnding(pos_);
     if (ending != limit && (*ending == '\n' || ending + 1 < limit)) {
         const auto textLength = static_cast<std::size_t>(ending - here);
         const std::size_t endingLength = *ending == '\r' && ending[1] == '\n' ? 2 : 1;
@@ -125,7 +139,7 @@ bool LineReader::next(FileLine& line)
             break;
         const char* from = chunk_.data() + pos_;
         const char* to = chunk_.data() + length_;
-        const char* found = std::find_if(from, to, isLineEnd);
+        const char* found = chunk_.data() + nextEnding(pos_);
         const auto take = static_cast<std::size_t>(found - from);
         if (firstNonBlank == UINT64_MAX) {
             const char* nonBlank = std::find_if_not(from, found, isBlank);

@@ -61,7 +61,12 @@ public:
     bool lastEnded() const { return lastEnded_; }
 
 private:
+    static constexpr std::size_t kUnknown = SIZE_MAX;
+
     bool refill();
+    // Where the first '\r' or '\n' at or after from lies in the buffer;
+    // its end when there is none.
+    std::size_t nextEnding(std::size_t from);
 
     int fd_;
     std::size_t maxText_;
@@ -70,6 +75,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t length_ = 0;
     std::uint64_t chunkStart_ = 0;  // offset of chunk_[0]
+    std::size_t nextCr_ = kUnknown;  // the first '\r' / '\n' at or after a place looked at
+    std::size_t nextLf_ = kUnknown;
     std::string text_;
     bool skipBlank_;
     bool lastEnded_ = true;
