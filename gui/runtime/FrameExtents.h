@@ -13,8 +13,10 @@ namespace gui {
 
 // Creates the widget's native window if need be and asks the window manager
 // for the frame it will give it (_NET_REQUEST_FRAME_EXTENTS), waiting for
-// the answer at most `deadline`. None: not on an X server, no window manager
-// that offers the request, or no answer in time.
+// the answer at most `deadline`. None: not on an X server, no running
+// window manager that offers the request, or no answer in time. A window
+// manager that once let the deadline pass is not asked again by this
+// process: it would cost every later window the same wait.
 std::optional<QMargins> requestFrameExtents(QWidget& window, std::chrono::milliseconds deadline);
 
 } // namespace gui
