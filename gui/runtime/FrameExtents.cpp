@@ -93,7 +93,8 @@ bool wmOffersRequest(const Connection& x, xcb_atom_t request)
     return false;
 }
 
-// _NET_FRAME_EXTENTS: left, right, top, bottom.
+// _NET_FRAME_EXTENTS: left, right, top, bottom. A value above INT_MAX
+// becomes a negative extent, which plausibleFrame refuses.
 std::optional<QMargins> frameExtents(const Connection& x, xcb_window_t window, xcb_atom_t extents)
 {
     const auto reply = property(x, window, extents, XCB_ATOM_CARDINAL, 4);
@@ -176,6 +177,15 @@ std::optional<QMargins> requestFrameExtents(QWidget& widget, std::chrono::millis
     while (xcb_generic_event_t* stale = xcb_poll_for_event(x.get()))
         std::free(stale);
     return result;
+}
+
+bool plausibleFrame(const QMargins& frame, const QSize& outer)
+{
+    if (frame.left() < 0 || frame.right() < 0 || frame.top() < 0 || frame.bottom() < 0)
+        return false;
+    // Two extents up to INT_MAX each add up without overflow in 64 bits.
+    return qint64{frame.left()} + frame.right() < outer.width()
+        && qint64{frame.top()} + frame.bottom() < outer.height();
 }
 
 } // namespace gui
