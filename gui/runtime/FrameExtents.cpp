@@ -49,11 +49,35 @@ private:
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
+// None also where the window does not exist: the X error is taken here, so
+// that it does not come as an event.
 Reply<xcb_get_property_reply_t> property(const Connection& x, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
                                          uint32_t length)
 {
-    return {xcb_get_property_reply(x.get(), xcb_get_property(x.get(), 0, window, name, type, 0, length), nullptr),
-            &std::free};
+    xcb_generic_error_t* error = nullptr;
+    const xcb_get_property_cookie_t cookie = xcb_get_property(x.get(), 0, window, name, type, 0, length);
+    Reply<xcb_get_property_reply_t> reply{xcb_get_property_reply(x.get(), cookie, &error), &std::free};
+    std::free(error);
+    return reply;
+}
+
+std::optional<xcb_window_t> windowProperty(const Connection& x, xcb_window_t window, xcb_atom_t name)
+{
+    const auto reply = property(x, window, name, XCB_ATOM_WINDOW, 1);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// A window manager names its check window on the root window, and the check
+// window names itself. One that ended without clearing the root's
+// properties (a crash) left them naming a window that no longer exists:
+// its _NET_SUPPORTED lists what nobody offers any more.
+bool wmRuns(const Connection& x)
+{
+    const xcb_atom_t check = x.atom("_NET_SUPPORTING_WM_CHECK");
+    const auto wm = windowProperty(x, x.root(), check);
+    return wm && *wm != XCB_WINDOW_NONE && windowProperty(x, *wm, check) == wm;
 }
 
 bool wmOffersRequest(const Connection& x, xcb_atom_t request)
@@ -69,7 +93,8 @@ bool wmOffersRequest(const Connection& x, xcb_atom_t request)
     return false;
 }
 
-// _NET_FRAME_EXTENTS: left, right, top, bottom.
+// _NET_FRAME_EXTENTS: left, right, top, bottom. A value above INT_MAX
+// becomes a negative extent, which plausibleFrame refuses.
 std::optional<QMargins> frameExtents(const Connection& x, xcb_window_t window, xcb_atom_t extents)
 {
     const auto reply = property(x, window, extents, XCB_ATOM_CARDINAL, 4);
@@ -79,9 +104,10 @@ std::optional<QMargins> frameExtents(const Connection& x, xcb_window_t window, x
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
-// Waits for the window manager to set the window's frame extents.
-std::optional<QMargins> awaitExtents(const Connection& x, xcb_window_t window, xcb_atom_t extents,
-                                     std::chrono::steady_clock::time_point until)
+// Waits for the window manager to set the window's frame extents; false
+// when it did not in time.
+bool awaitAnswer(const Connection& x, xcb_window_t window, xcb_atom_t extents,
+                 std::chrono::steady_clock::time_point until)
 {
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) {
@@ -90,15 +116,20 @@ std::optional<QMargins> awaitExtents(const Connection& x, xcb_window_t window, x
                 && change->atom == extents;
             std::free(event);
             if (answer)
-                return frameExtents(x, window, extents);
+                return true;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0 || !x.ok())
-            return std::nullopt;
+            return false;
         pollfd fd{xcb_get_file_descriptor(x.get()), POLLIN, 0};
         ::poll(&fd, 1, int(left.count()) + 1);
     }
 }
+
+// Set once a request went unanswered in time. A window manager that lets
+// one pass (a busy or broken one) is not asked again: each framed window
+// would wait as long, and the frame it reports after mapping serves as well.
+bool wmLetRequestPass = false;
 
 } // namespace
 
@@ -106,13 +137,15 @@ std::optional<QMargins> requestFrameExtents(QWidget& widget, std::chrono::millis
 {
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
         return std::nullopt;
+    if (wmLetRequestPass)
+        return std::nullopt;
     static Connection x;
     if (!x.ok())
         return std::nullopt;
     const xcb_atom_t request = x.atom("_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = x.atom("_NET_FRAME_EXTENTS");
-    if (!wmOffersRequest(x, request))
-        return std::nullopt;  // no window manager, or one that frames without telling
+    if (!wmRuns(x) || !wmOffersRequest(x, request))
+        return std::nullopt;  // no window manager (or a gone one), or one that frames without telling
     const auto window = static_cast<xcb_window_t>(widget.winId());
     const auto until = std::chrono::steady_clock::now() + deadline;
 
@@ -133,7 +166,10 @@ std::optional<QMargins> requestFrameExtents(QWidget& widget, std::chrono::millis
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&ask));
         xcb_flush(x.get());
-        result = awaitExtents(x, window, extents, until);
+        if (awaitAnswer(x, window, extents, until))
+            result = frameExtents(x, window, extents);
+        else
+            wmLetRequestPass = true;
     }
     const uint32_t none = 0;
     xcb_change_window_attributes(x.get(), window, XCB_CW_EVENT_MASK, &none);
@@ -141,6 +177,15 @@ std::optional<QMargins> requestFrameExtents(QWidget& widget, std::chrono::millis
     while (xcb_generic_event_t* stale = xcb_poll_for_event(x.get()))
         std::free(stale);
     return result;
+}
+
+bool plausibleFrame(const QMargins& frame, const QSize& outer)
+{
+    if (frame.left() < 0 || frame.right() < 0 || frame.top() < 0 || frame.bottom() < 0)
+        return false;
+    // Two extents up to INT_MAX each add up without overflow in 64 bits.
+    return qint64{frame.left()} + frame.right() < outer.width()
+        && qint64{frame.top()} + frame.bottom() < outer.height();
 }
 
 } // namespace gui

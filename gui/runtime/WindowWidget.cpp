@@ -61,7 +61,8 @@ void WindowWidget::placeCentred(const QRect& screen)
 {
     const QPoint outer(screen.left() + (screen.width() - def_.width) / 2, screen.top() + (screen.height() - def_.height) / 2);
     if (def_.border != BorderStyle::None) {
-        if (const auto frame = requestFrameExtents(*this, kFrameAnswerDeadline); frame && !frame->isNull()) {
+        if (const auto frame = requestFrameExtents(*this, kFrameAnswerDeadline);
+            frame && !frame->isNull() && plausibleFrame(*frame, outerSize())) {
             frame_ = *frame;
             setFixedSize(clientSize());
             // The client area's place: the window manager puts the frame around it.
@@ -75,13 +76,14 @@ void WindowWidget::placeCentred(const QRect& screen)
 // A window manager that did not answer the request for its frame reports
 // the frame's extents once it has mapped the window: the client area then
 // shrinks or grows so that the outer size stays the stored one (the frame
-// keeps its place).
+// keeps its place). Extents that leave no client area, or a larger one,
+// are no report: the window keeps the size it has.
 void WindowWidget::fitToFrame()
 {
     if (def_.border == BorderStyle::None || !windowHandle() || !isVisible())
         return;
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull() || frame == frame_)
+    if (frame.isNull() || frame == frame_ || !plausibleFrame(frame, outerSize()))
         return;
     frame_ = frame;
     setFixedSize(clientSize());

@@ -21,8 +21,9 @@ class Runtime;
 // A framed window's stored size includes its frame and caption bar. Where
 // the window manager draws them, the client area is the stored size less the
 // frame extents it reports; where none reports any (no window manager, the
-// offscreen platform), a fixed single frame and caption bar of the classic
-// Windows metrics is assumed.
+// offscreen platform) or reports extents that cannot be a frame around that
+// size, a fixed single frame and caption bar of the classic Windows metrics
+// is assumed.
 inline constexpr int kFrameWidth = 3;
 inline constexpr int kCaptionHeight = 20;
 
