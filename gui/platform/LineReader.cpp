@@ -24,7 +24,6 @@ RegularFile::Status statusOf(int error, const std::string& path)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-
 } // namespace
 
 RegularFile openRegularFile(const std::string& path)
