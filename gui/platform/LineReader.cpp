@@ -98,15 +98,20 @@ bool LineReader::next(FileLine& line)
         std::size_t lineStart = pos_;
         for (std::size_t i = pos_; i < length_; ++i) {
             const char c = chunk_[i];
-            if (c == '\n' || (c == '\r' && i + 1 < length_)) {
-                if (c == '\r' && chunk_[i + 1] == '\n')
+            if (c == '\n') {
+                lineStart = i + 1;
+            } else if (c == '\r') {
+                if (i + 1 == length_)
+                    break;
+                if (chunk_[i + 1] == '\n')
                     ++i;
                 lineStart = i + 1;
-                lastEnded_ = true;
             } else if (!isBlank(c)) {
                 break;
             }
         }
+        if (lineStart != pos_)
+            lastEnded_ = true;
         pos_ = lineStart;
     }
     // A line that lies whole in the buffer, its ending too, is shown where
