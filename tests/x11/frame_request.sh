@@ -21,6 +21,7 @@
 set -eu
 here=$(dirname "$0")
 source "$here/xsession.sh"
+source "$here/lobbyhost_road.sh"
 stand_in=$1 lobbyhost=$2 mode=$3
 case $mode in
   silent) stand_in_args=(silent) requests=1 ;;
@@ -47,17 +48,12 @@ xsession_until grep -qx ready "$log" || xfail "the stand-in did not announce its
 xstep "lobbyhost: welcome, lobby, armory"
 xsession_spawn "$lobbyhost"
 pid=$XSESSION_PID
-welcome=$(xwindow_wait "$pid")
-xclick "$welcome" 392 137  # the server row: on to the lobby
-lobby=$(xwindow_wait_new "$pid" "$welcome")
-xclick "$lobby" 462 32  # the armory icon, 图形按钮14
-armory=$(xwindow_wait_new "$pid" "$welcome" "$lobby")
+lobbyhost_to_armory "$pid"
 moved=()
 
 for opening in 1 2; do
   xstep "the converter menu, opening $opening"
-  xclick "$armory" 664 119  # "更多武器请点此处", 按钮1
-  converters=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory")
+  lobbyhost_converter_menu "$pid"
   expect_bare "$converters" 608 543 "the converter menu, opening $opening"
   xdotool windowmove "$converters" 0 0
   xkey "$converters" Escape
@@ -66,10 +62,7 @@ for opening in 1 2; do
 done
 
 xstep "the lucky draw over the gift page"
-xclick "$armory" 346 29  # the gift icon, 图形按钮10
-gifts=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory")
-xclick "$gifts" 144 557  # "开始抽奖", 按钮1
-draw=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory" "$gifts")
+lobbyhost_lucky_draw "$pid"
 expect_bare "$draw" 340 289 "the lucky draw"
 
 xstep "count the requests"

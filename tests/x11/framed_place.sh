@@ -12,6 +12,7 @@
 set -eu
 here=$(dirname "$0")
 source "$here/xsession.sh"
+source "$here/lobbyhost_road.sh"
 mode=$1 armoryswap=$2 lobbyhost=$3 loginpad=$4
 
 # "x y width height" of the window's outer rectangle: the root's child that
@@ -62,20 +63,12 @@ expect_placed "$menu" 311 468 "armoryswap's menu"
 # button opens the lucky draw over it.
 xsession_spawn "$lobbyhost"
 pid=$XSESSION_PID
-welcome=$(xwindow_wait "$pid")
-xclick "$welcome" 392 137  # the server row: on to the lobby
-lobby=$(xwindow_wait_new "$pid" "$welcome")
-xclick "$lobby" 462 32  # the armory icon, 图形按钮14
-armory=$(xwindow_wait_new "$pid" "$welcome" "$lobby")
-xclick "$armory" 664 119  # "更多武器请点此处", 按钮1
-converters=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory")
+lobbyhost_to_armory "$pid"
+lobbyhost_converter_menu "$pid"
 expect_placed "$converters" 608 543 "lobbyhost's converter menu"
 xkey "$converters" Escape
 xwindow_gone "$converters"
-xclick "$armory" 346 29  # the gift icon, 图形按钮10
-gifts=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory")
-xclick "$gifts" 144 557  # "开始抽奖", 按钮1
-draw=$(xwindow_wait_new "$pid" "$welcome" "$lobby" "$armory" "$gifts")
+lobbyhost_lucky_draw "$pid"
 expect_placed "$draw" 340 289 "lobbyhost's lucky draw"
 
 # loginpad, in a folder of its own (no account folder: nothing is written):
