@@ -4,7 +4,6 @@
 // draws it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -14,9 +13,8 @@
 
 #include "armoryswap/Program.h"
 #include "armoryswap/catalogue/Ids.h"
-#include "gui/runtime/RealClock.h"
-#include "gui/runtime/Runtime.h"
 #include "gui/runtime/WindowWidget.h"
+#include "gui/testing/RealToolkitRun.h"
 #include "gui/widgets/PushButton.h"
 
 namespace armoryswap {
@@ -24,28 +22,15 @@ namespace {
 
 class Menu {
 public:
-    Menu() : app_(argc_, argv_)
-    {
-        gui::RuntimeOptions options;
-        options.clock = &clock_;
-        options.audioOutput = false;
-        runtime_ = std::make_unique<gui::Runtime>(makeProgram(), options);
-        if (!runtime_->start())
-            throw std::runtime_error("the program did not start");
-    }
-    gui::WindowWidget* window() { return runtime_->findLoaded(kConverterMenuWindow.window)->widget; }
+    Menu() : run_(makeProgram()) {}
+    gui::WindowWidget* window() { return &run_.window(kConverterMenuWindow.window); }
     gui::widgets::PushButton* button(std::string_view name)
     {
         return qobject_cast<gui::widgets::PushButton*>(window()->control(name)->widget.data());
     }
 
 private:
-    int argc_ = 1;
-    char arg0_[11] = "armoryswap";
-    char* argv_[2] = {arg0_, nullptr};
-    QApplication app_;
-    gui::RealClock clock_;
-    std::unique_ptr<gui::Runtime> runtime_;
+    gui::testing::RealToolkitRun run_;
 };
 
 // The caption's ink: the pixels that differ from the same button without a caption.

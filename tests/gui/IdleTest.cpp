@@ -2,12 +2,9 @@
 // event loop on the real clock (a few hundred milliseconds of real time).
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <ctime>
 
-#include "gui/runtime/RealClock.h"
-#include "gui/runtime/Runtime.h"
+#include "gui/testing/RealToolkitRun.h"
 
 namespace {
 
@@ -39,22 +36,11 @@ gui::Program quietProgram()
 
 class Idle : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        options_.clock = &clock_;
-        options_.audioOutput = false;
-        runtime_ = std::make_unique<gui::Runtime>(quietProgram(), options_);
-        ASSERT_TRUE(runtime_->start());
-        runtime_->setMainLoopStarted();
-    }
+    void SetUp() override { run_.runtime().setMainLoopStarted(); }
 
-    int argc_ = 1;
-    char arg0_[8] = "idle";
-    char* argv_[2] = {arg0_, nullptr};
-    QApplication app_{argc_, argv_};
-    gui::RealClock clock_;
-    gui::RuntimeOptions options_;
-    std::unique_ptr<gui::Runtime> runtime_;
+    gui::testing::RealToolkitRun run_{quietProgram()};
+    gui::Runtime& runtime_ = run_.runtime();
+    gui::RealClock& clock_ = run_.clock();
 };
 
 constexpr auto kWait = 300ms;
@@ -64,17 +50,17 @@ TEST_F(Idle, DelayMsSleepsInTheEventLoop)
 {
     const auto wallStart = clock_.now();
     const auto cpuStart = threadCpuTime();
-    runtime_->DelayMs(static_cast<int>(kWait.count()));
+    runtime_.DelayMs(static_cast<int>(kWait.count()));
     EXPECT_GE(clock_.now() - wallStart, kWait);
     EXPECT_LT(threadCpuTime() - cpuStart, kMostCpu);
 }
 
 TEST_F(Idle, ModalWaitSleepsInTheEventLoop)
 {
-    clock_.startTimer(kWait, false, [this] { runtime_->UnloadWindow(gui::WindowRef{0x52010002, 0x06010002}); });
+    clock_.startTimer(kWait, false, [this] { runtime_.UnloadWindow(gui::WindowRef{0x52010002, 0x06010002}); });
     const auto wallStart = clock_.now();
     const auto cpuStart = threadCpuTime();
-    EXPECT_TRUE(runtime_->LoadWindow(gui::WindowRef{0x52010002, 0x06010002}, std::nullopt, true));
+    EXPECT_TRUE(runtime_.LoadWindow(gui::WindowRef{0x52010002, 0x06010002}, std::nullopt, true));
     EXPECT_GE(clock_.now() - wallStart, kWait);
     EXPECT_LT(threadCpuTime() - cpuStart, kMostCpu);
 }

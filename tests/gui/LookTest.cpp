@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 
 #include "FixtureProgram.h"
-#include "gui/runtime/RealClock.h"
-#include "gui/runtime/Runtime.h"
 #include "gui/runtime/WindowWidget.h"
+#include "gui/testing/RealToolkitRun.h"
 
 namespace {
 
@@ -28,25 +26,12 @@ gui::ControlDefinition& controlNamed(gui::Program& program, std::string_view nam
 // The fixture program's main window, built from a changed catalogue.
 class MainWindow {
 public:
-    explicit MainWindow(gui::Program program) : app_(argc_, argv_)
-    {
-        gui::RuntimeOptions options;
-        options.clock = &clock_;
-        options.audioOutput = false;
-        runtime_ = std::make_unique<gui::Runtime>(std::move(program), options);
-        if (!runtime_->start())
-            throw std::runtime_error("the program did not start");
-    }
+    explicit MainWindow(gui::Program program) : run_(std::move(program)) {}
     QWidget* control(std::string_view name) { return window()->control(name)->widget; }
-    gui::WindowWidget* window() { return runtime_->findLoaded(kMain)->widget; }
+    gui::WindowWidget* window() { return &run_.window(kMain); }
 
 private:
-    int argc_ = 1;
-    char arg0_[5] = "look";
-    char* argv_[2] = {arg0_, nullptr};
-    QApplication app_;
-    gui::RealClock clock_;
-    std::unique_ptr<gui::Runtime> runtime_;
+    gui::testing::RealToolkitRun run_;
 };
 
 // The first and the last row of a widget's image that hold a pixel of the colour.
