@@ -1,6 +1,7 @@
 #include "ControlFactory.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,13 +49,31 @@ Qt::CursorShape toCursor(Cursor cursor)
     return Qt::ArrowCursor;
 }
 
-void setColours(QWidget* widget, const Colour& text, const Colour& back)
+QPalette withColours(QPalette palette, const Colour& text, const Colour& back)
 {
-    QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, toQColor(text));
     palette.setColor(QPalette::WindowText, toQColor(text));
     palette.setColor(QPalette::Base, toQColor(back));
-    widget->setPalette(palette);
+    return palette;
+}
+
+void setColours(QWidget* widget, const Colour& text, const Colour& back)
+{
+    widget->setPalette(withColours(widget->palette(), text, back));
+}
+
+// Every combo box is black on white. The style caches what it paints for a
+// combo box under the identity of its palette, and a palette set on each box
+// is a new one every time a window is built: each window would leave cache
+// entries behind for good. So the colours are the class's palette, which all
+// boxes share as it is (no bits to resolve against their parents). Checked
+// at every build: a change of the application's palette drops it.
+void colourComboBoxes()
+{
+    QPalette palette = withColours(QApplication::palette(), kBlack, kWhite);
+    palette.setResolveMask(0);
+    if (QApplication::palette("QComboBox") != palette)
+        QApplication::setPalette(palette, "QComboBox");
 }
 
 } // namespace
@@ -188,9 +207,9 @@ QWidget* ControlFactory::create(const ControlDefinition& def, ControlInstance& i
                 return edit;
             },
             [&](const ComboBoxProps& p) -> QWidget* {
+                colourComboBoxes();
                 auto* combo = new QComboBox(parent);
                 combo->setFont(toQFont(p.font));
-                setColours(combo, kBlack, kWhite);
                 for (const std::string& item : p.items)
                     combo->addItem(QString::fromStdString(item));
                 combo->setCurrentIndex(p.initialSelection >= 0 && p.initialSelection < combo->count() ? p.initialSelection : -1);

@@ -1,36 +1,59 @@
-// The drop-down list of a combo box is at least 160 pixels high.
+// Combo boxes as built: the drop-down list is at least 160 pixels high, and
+// every box built, in any window and at any time, has one and the same
+// black-on-white palette.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include "FixtureProgram.h"
-#include "gui/runtime/RealClock.h"
-#include "gui/runtime/Runtime.h"
 #include "gui/runtime/WindowWidget.h"
+#include "gui/testing/RealToolkitRun.h"
 
 namespace {
 
+QComboBox* mainCombo(gui::testing::RealToolkitRun& run)
+{
+    return qobject_cast<QComboBox*>(run.window(fixture::kMain).control("组合框1")->widget);
+}
+
 TEST(ComboList, DropsDownAtLeast160Pixels)
 {
-    int argc = 1;
-    char arg0[] = "combo";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    gui::RealClock clock;
-    gui::RuntimeOptions options;
-    options.clock = &clock;
-    options.audioOutput = false;
-    gui::Runtime runtime(fixture::makeProgram(), options);
-    ASSERT_TRUE(runtime.start());
-    auto* combo = qobject_cast<QComboBox*>(runtime.findLoaded(fixture::kMain)->widget->control("组合框1")->widget);
+    gui::testing::RealToolkitRun run(fixture::makeProgram());
+    QComboBox* combo = mainCombo(run);
     ASSERT_NE(combo, nullptr);
     combo->showPopup();
     QWidget* list = combo->view()->window();
     EXPECT_TRUE(list->isVisible());
     EXPECT_GE(list->height(), 160);
     combo->hidePopup();
+}
+
+// The style caches what it paints for a combo box under the identity of its
+// palette: a box with a palette of its own would leave new cache entries, for
+// good, every time its window is built.
+TEST(ComboColours, EveryBuildSharesOnePalette)
+{
+    gui::testing::RealToolkitRun run(fixture::makeProgram());
+    gui::Runtime& runtime = run.runtime();
+    // Keeps the program going while the start window is rebuilt.
+    ASSERT_TRUE(runtime.LoadWindow(fixture::ref(fixture::kPageA), std::nullopt, false));
+    ASSERT_NE(mainCombo(run), nullptr);
+    const qint64 first = mainCombo(run)->palette().cacheKey();
+    for (int build = 2; build <= 4; ++build) {
+        SCOPED_TRACE(build);
+        runtime.UnloadWindow(fixture::ref(fixture::kMain), true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(runtime.findLoaded(fixture::kMain), nullptr);
+        ASSERT_TRUE(runtime.LoadWindow(fixture::ref(fixture::kMain), std::nullopt, false));
+        const QPalette palette = mainCombo(run)->palette();
+        EXPECT_EQ(palette.cacheKey(), first);
+        EXPECT_EQ(palette.color(QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(palette.color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(palette.color(QPalette::Base), QColor(Qt::white));
+    }
 }
 
 } // namespace
