@@ -4,10 +4,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -34,20 +35,36 @@ bool isTempName(std::string_view name)
     return std::all_of(name.begin(), name.end(), isAlphanumeric);
 }
 
+// Bits for a name where the system gives no random ones (a sandbox or an
+// old kernel refuses getrandom): the clock, the process and a count of
+// the names made here, mixed. The count makes every try's bits differ
+// even where the clock has not moved on.
+std::uint64_t bitsWithoutRandomness()
+{
+    static std::atomic<std::uint64_t> made{0};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t x = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
+    x ^= static_cast<std::uint64_t>(::getpid()) << 32;
+    x += made.fetch_add(1, std::memory_order_relaxed) * 0x9E3779B97F4A7C15u;
+    // splitmix64's finish: every bit of x reaches every bit of the result.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
 // A name no other file is likely to have; the exclusive create decides.
-// Nothing when the system gives no random bytes.
-std::optional<std::string> tempName()
+// Random where the system has random bytes at once: early at boot it may
+// not, and a write does not wait for them.
+std::string tempName()
 {
     static constexpr std::string_view kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    std::array<unsigned char, kTempRandomChars> bytes{};
-    ssize_t n;
-    while ((n = ::getrandom(bytes.data(), bytes.size(), 0)) < 0 && errno == EINTR) {
-    }
-    if (n != static_cast<ssize_t>(bytes.size()))
-        return std::nullopt;
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits))
+        bits = bitsWithoutRandomness();
     std::string name(kTempPrefix);
-    for (const unsigned char byte : bytes)
-        name += kChars[byte % kChars.size()];
+    for (std::size_t i = 0; i < kTempRandomChars; ++i, bits /= kChars.size())
+        name += kChars[bits % kChars.size()];
     return name;
 }
 
@@ -87,7 +104,7 @@ bool writeAll(int fd, std::string_view bytes)
 // it gone (no links) and takes another one.
 void removeLeftovers(int folder)
 {
-    const int scanFd = ::dup(folder);
+    const int scanFd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (scanFd < 0)
         return;
     DIR* dir = ::fdopendir(scanFd);
@@ -115,6 +132,17 @@ void removeLeftovers(int folder)
     ::closedir(dir);
 }
 
+// Gives the new file the replaced one's owner and group where the writer
+// may (root may give any), else its group alone, where he belongs to it.
+void takeOwner(int fd, const struct stat& replaced)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0)
+        return;
+    if (::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0)
+        return;
+    // Neither: the file stays the writer's, as one he makes would be.
+}
+
 } // namespace
 
 bool mayReplace(const std::string& path, const struct stat& info)
@@ -139,7 +167,7 @@ FileReplacement::~FileReplacement()
         ::unlink(temp_.c_str());
 }
 
-std::optional<FileReplacement> FileReplacement::start(const std::string& path, std::optional<mode_t> keep)
+std::optional<FileReplacement> FileReplacement::start(const std::string& path, const struct stat* replaced)
 {
     const std::optional<std::string> target = replacedFile(path);
     if (!target)
@@ -150,14 +178,13 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, s
         return std::nullopt;
     removeLeftovers(folder.get());
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::optional<std::string> name = tempName();
-        if (!name)
-            return std::nullopt;
-        std::string temp = folderPath + "/" + *name;
-        // Created as any program creates a file: 0666 less the umask (or
-        // what the folder's default ACL says). A replaced file's own bits
-        // are set below, whatever the umask.
-        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        std::string temp = folderPath + "/" + tempName();
+        // A new file is created as any program creates one: 0666 less the
+        // umask (or what the folder's default ACL says). A replacement is
+        // its owner's alone until it has the replaced file's owner and
+        // bits: whoever opened it before would keep what he opened.
+        const mode_t mode = replaced ? 0600 : 0666;
+        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
         if (!file && errno == EEXIST)
             continue;
         if (!file)
@@ -171,7 +198,13 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, s
         if (::fstat(file.get(), &info) == 0 && info.st_nlink == 0)
             continue;  // removed by a cleaner before we locked it
         FileReplacement replacement(*target, std::move(temp), std::move(folder), std::move(file));
-        if (keep && ::fchmod(replacement.file_.get(), *keep) != 0)
+        if (!replaced)
+            return replacement;
+        // The owner before the bits, so that a change of owner clears none
+        // of them. Set-ID and sticky bits are not carried over: the
+        // content is new.
+        takeOwner(replacement.file_.get(), *replaced);
+        if (::fchmod(replacement.file_.get(), replaced->st_mode & 0777) != 0)
             return std::nullopt;
         return replacement;
     }

@@ -248,15 +248,14 @@ bool unchangedSince(const RegularFile& old)
 
 // Replaces the file by the old one with the edits applied, streaming: the
 // old file is copied through a fixed buffer. The new file gets the old
-// one's permission bits (not set-user-ID and the like, which a new owner
-// must not inherit); a file made anew, what the umask allows.
+// one's permission bits, and its owner as far as the writer may give it
+// (FileReplacement::start); a file made anew, what the umask allows.
 bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> edits)
 {
     const bool exists = isOpened(old);
     if (exists && !mayReplace(file, old.info))
         return false;
-    const std::optional<mode_t> keep = exists ? std::optional<mode_t>(old.info.st_mode & 0777) : std::nullopt;
-    auto replacement = FileReplacement::start(file, keep);
+    auto replacement = FileReplacement::start(file, exists ? &old.info : nullptr);
     if (!replacement)
         return false;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });

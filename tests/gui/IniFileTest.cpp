@@ -5,13 +5,23 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/pidfd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -19,6 +29,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "gui/platform/FileDescriptor.h"
 #include "gui/platform/Gbk.h"
 #include "gui/testing/Driver.h"
 #include "gui/testing/FileStandIns.h"
@@ -62,6 +73,92 @@ protected:
 
     gui::testing::RunDirectory dir_;
 };
+
+// --- Child processes --------------------------------------------------------------
+
+// The exit status of child once it has ended, or 128 and the signal that
+// ended it. A child still running after a minute fails the test, naming
+// step, and is killed.
+int waitForChild(pid_t child, const char* step)
+{
+    const FileDescriptor ended(::pidfd_open(child, 0));
+    pollfd ready{ended.get(), POLLIN, 0};
+    int polled = 1;
+    while (ended && (polled = ::poll(&ready, 1, 60'000)) < 0 && errno == EINTR) {
+    }
+    if (polled == 0) {
+        ADD_FAILURE() << step << ": the child did not end within a minute";
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << step << ": cannot wait for the child";
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs step in a child process that ends with step's result as its exit
+// status, without the parent's exit handlers. Only the calling thread goes
+// into the child: step must need no other.
+template <typename Step>
+int inChild(const char* what, Step step)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(step());
+    if (child < 0) {
+        ADD_FAILURE() << what << ": cannot start a child";
+        return -1;
+    }
+    return waitForChild(child, what);
+}
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
+#else
+#error "refuseSystemCalls needs this machine's audit architecture"
+#endif
+
+// A system call to refuse: every call of it, or those whose argument arg,
+// masked with mask, is value. (A 64-bit little-endian machine: the low
+// half of an argument is its first word.)
+struct Refusal {
+    long call;
+    int arg = 0;
+    std::uint32_t mask = 0;
+    std::uint32_t value = 0;
+};
+
+// From now on the calls refused fail with error err in this process, as a
+// sandbox or an older kernel would have them; the others go through (a
+// call of another architecture's numbering ends the process). False when
+// the filter cannot be set.
+bool refuseSystemCalls(std::initializer_list<Refusal> refused, int err)
+{
+    std::vector<sock_filter> filter{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    };
+    for (const Refusal& r : refused) {
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(r.call), 0,
+                                  static_cast<std::uint8_t>(r.mask ? 4 : 1)));
+        if (r.mask) {
+            const auto low = static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * r.arg);
+            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, low));
+            filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, r.mask));
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, r.value, 0, 1));
+        }
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(err) & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 struct ReadCase {
     const char* name;
@@ -574,24 +671,86 @@ TEST_F(IniFileTest, FileTheUserMayNotWriteIsNotReplaced)
     ::chmod(target.c_str(), root ? 0644 : 0464);
     const auto before = gui::testing::snapshotFolder(folder);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
+    EXPECT_EQ(inChild("writing", [&] {
         if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(100);
+            return 100;
         int result = 0;
         if (!writeIniItem(target, "a", "k", "new"))
             result |= 1;  // refused
         if (writeIniItem((folder / "own.ini").string(), "a", "k", "1"))
             result |= 2;  // while the folder takes a new file
-        ::_exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+        return result;
+    }), 3);
     EXPECT_TRUE(fs::remove(folder / "own.ini"));
     EXPECT_EQ(gui::testing::snapshotFolder(folder), before);
 }
+
+// Whose a replaced file is: the writer gives the new file the old one's
+// owner and group where he may (root may give any), else its group where
+// he belongs to it; failing both the new file is his, as a file he makes
+// would be, and the write goes on. The bits stay as they were. A writer
+// other than root is a child that became user 12345.
+struct OwnerCase {
+    const char* name;
+    uid_t writer;               // 0: root
+    std::vector<gid_t> groups;  // the writer's other groups
+    uid_t uid;                  // the file's owner and group before the write
+    gid_t gid;
+    mode_t mode;
+    mode_t folderMode;  // the folder is root's, in the file's group
+    bool throughLink;   // written through a link of yet another owner
+    uid_t expectedUid;
+    gid_t expectedGid;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
+
+class OwnerAsRoot : public IniFileTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users takes root";
+    const OwnerCase& c = GetParam();
+    const fs::path folder = dir_.path() / "shared";
+    fs::create_directory(folder);
+    ::chmod(dir_.path().c_str(), 0711);
+    ASSERT_EQ(::chown(folder.c_str(), 0, c.gid), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const std::string target = (folder / "a.ini").string();
+    std::ofstream(target, std::ios::binary) << "[a]\r\nk=old\r\n";
+    ASSERT_EQ(::chown(target.c_str(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    std::string path = target;
+    if (c.throughLink) {
+        path = (folder / "link.ini").string();
+        fs::create_symlink("a.ini", path);
+        ASSERT_EQ(::lchown(path.c_str(), 34567, 45678), 0);
+    }
+
+    EXPECT_EQ(inChild("writing", [&] {
+        if (c.writer != 0 && (::setgroups(c.groups.size(), c.groups.data()) != 0 || ::setgid(c.writer) != 0 ||
+                              ::setuid(c.writer) != 0))
+            return 100;
+        return writeIniItem(path, "a", "k", "new") ? 0 : 1;
+    }), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, c.expectedUid);
+    EXPECT_EQ(info.st_gid, c.expectedGid);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(readIniItem(path, "a", "k", ""), "new");
+    EXPECT_EQ(fs::is_symlink(path), c.throughLink);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, OwnerAsRoot,
+    ::testing::Values(OwnerCase{"RootKeepsAnyOwner", 0, {}, 12345, 23456, 0640, 0755, false, 12345, 23456},
+                      OwnerCase{"ThroughALinkTheFileItLeadsTo", 0, {}, 12345, 23456, 0604, 0755, true, 12345, 23456},
+                      OwnerCase{"OwnerKeepsHisOtherGroup", 12345, {23456}, 12345, 23456, 0640, 0770, false, 12345, 23456},
+                      OwnerCase{"MemberKeepsTheSharedGroup", 12345, {23456}, 12346, 23456, 0660, 0770, false, 12345, 23456},
+                      OwnerCase{"OutsiderMakesItHis", 12345, {}, 23456, 23456, 0666, 0777, false, 12345, 12345}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // --- Links and new files ------------------------------------------------------------
 
@@ -620,22 +779,45 @@ TEST_F(IniFileTest, WriteThroughALinkReplacesTheFileItLeadsTo)
 
 // A new file is made as any program makes one: what the umask allows of
 // 0666. (It may hold a password's hash: under umask 077 nobody else reads
-// it.) A replaced file keeps its own bits, whatever the umask.
-TEST_F(IniFileTest, NewFileGetsWhatTheUmaskAllows)
+// it.) A replaced file keeps its own bits, whatever the umask, and its
+// temporary copy is at no moment open to more users than the file: it is
+// made for its owner alone and gets the file's bits only then. (A writer
+// whose fchmod is refused, and who may not remove files, leaves the copy
+// as it was made.)
+TEST_F(IniFileTest, NewFileGetsWhatTheUmaskAllowsAndACopyNoMoreThanItsFile)
 {
     struct Umask {
         explicit Umask(mode_t mask) : old(::umask(mask)) {}
         ~Umask() { ::umask(old); }
         mode_t old;
     };
-    for (const mode_t mask : {0077, 0022, 0002}) {
+    for (const mode_t mask : {0000, 0002, 0022, 0077}) {
         const Umask scoped(mask);
         fs::remove(file());
         ASSERT_TRUE(writeIniItem(file(), "a", "k", "1")) << std::oct << mask;
         EXPECT_EQ(modeOf(), 0666u & ~mask) << std::oct << mask;
-        ::chmod(file().c_str(), 0646);
-        ASSERT_TRUE(writeIniItem(file(), "a", "k", "2")) << std::oct << mask;
-        EXPECT_EQ(modeOf(), 0646u) << std::oct << mask;
+        for (const mode_t mode : {0646, 0600}) {
+            ::chmod(file().c_str(), mode);
+            ASSERT_TRUE(writeIniItem(file(), "a", "k", "2")) << std::oct << mask << " " << mode;
+            EXPECT_EQ(modeOf(), mode) << std::oct << mask << " " << mode;
+        }
+
+        const auto changeBitsOrRemove = {Refusal{SYS_fchmod}, Refusal{SYS_fchmodat},
+#ifdef SYS_unlink
+                                         Refusal{SYS_unlink},
+#endif
+                                         Refusal{SYS_unlinkat}};
+        EXPECT_EQ(inChild("writing without fchmod", [&] {
+            return refuseSystemCalls(changeBitsOrRemove, EPERM) && !writeIniItem(file(), "a", "k", "3") ? 0 : 1;
+        }), 0) << std::oct << mask;
+        const std::vector<std::string> names = filesInDir();
+        ASSERT_EQ(names.size(), 3u) << std::oct << mask;
+        const std::string& copy = names[0];
+        ASSERT_TRUE(copy.starts_with(".ini-")) << copy;
+        EXPECT_EQ(modeOf(copy), 0600u) << std::oct << mask;
+        EXPECT_EQ(fs::file_size(file(copy)), 0u);
+        fs::remove(file(copy));
+        EXPECT_EQ(get(), "[a]\r\nk=2\r\n");
     }
 }
 
@@ -666,6 +848,48 @@ TEST_F(IniFileTest, NextWriteRemovesWhatKilledWritesLeftAndNothingElse)
     ::close(running);
     ASSERT_TRUE(writeIniItem(file(), "a", "k", "2"));
     EXPECT_FALSE(fs::exists(file(".ini-Ef34Gh")));
+}
+
+// Names of temporary files need no random bytes: where a sandbox or an
+// old kernel refuses getrandom, writes go on, one after another in one
+// folder.
+TEST_F(IniFileTest, WritesGoOnWhereTheSystemGivesNoRandomBytes)
+{
+    EXPECT_EQ(inChild("writing without random bytes", [&] {
+        if (!refuseSystemCalls({{SYS_getrandom}}, ENOSYS))
+            return 100;
+        for (int i = 0; i < 20; ++i) {
+            const std::string value = std::to_string(i);
+            if (!writeIniItem(file(), "a", "k", value) || readIniItem(file(), "a", "k", "") != value)
+                return 1;
+        }
+        return 0;
+    }), 0);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "recorder.log"}));
+}
+
+// Every descriptor a write opens is closed on exec from its first moment,
+// so that a program another thread starts meanwhile gets none of them. In
+// a child where every call that would open one without close-on-exec
+// fails, writes go on as before, and remove what a killed write left.
+TEST_F(IniFileTest, WriteOpensNoDescriptorThatAStartedProgramWouldGet)
+{
+    put("[a]\r\nk=half\r\n", ".ini-Ab12Cd");
+    const auto openWithoutCloseOnExec = {Refusal{SYS_openat, 2, O_CLOEXEC, 0},
+#ifdef SYS_open
+                                         Refusal{SYS_open, 1, O_CLOEXEC, 0},
+                                         Refusal{SYS_dup2},
+#endif
+                                         Refusal{SYS_dup}, Refusal{SYS_dup3, 2, O_CLOEXEC, 0},
+                                         Refusal{SYS_fcntl, 1, ~0u, F_DUPFD}};
+    EXPECT_EQ(inChild("writing with close-on-exec descriptors only", [&] {
+        if (!refuseSystemCalls(openWithoutCloseOnExec, EMFILE))
+            return 100;
+        const bool written = writeIniItem(file(), "a", "k", "1") && writeIniItem(file(), "a", "j", "2");
+        return written && readIniItem(file(), "a", "k", "") == "1" ? 0 : 1;
+    }), 0);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "recorder.log"}));
+    EXPECT_EQ(get(), "[a]\r\nk=1\r\nj=2\r\n");
 }
 
 TEST(Gbk, RoundTripsAndReplacesWhatItCannotHold)
