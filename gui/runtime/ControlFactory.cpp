@@ -65,9 +65,11 @@ void setColours(QWidget* widget, const Colour& text, const Colour& back)
 // Every combo box is black on white. The style caches what it paints for a
 // combo box under the identity of its palette, and a palette set on each box
 // is a new one every time a window is built: each window would leave cache
-// entries behind for good. So the colours are the class's palette, which all
-// boxes share as it is (no bits to resolve against their parents). Checked
-// at every build: a change of the application's palette drops it.
+// entries behind for good. So the colours are the class's palette, which
+// every box takes as it is: with no role marked as set, nothing is resolved
+// per box against its parent (windows and picture boxes set no palette of
+// their own). Checked at every build, because a change of the application's
+// palette drops the class palettes.
 void colourComboBoxes()
 {
     QPalette palette = withColours(QApplication::palette(), kBlack, kWhite);
