@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
-  libjpeg62-turbo-dev libssl-dev
+  libjpeg62-turbo-dev libssl-dev libacl1-dev
   fonts-wqy-microhei
   xvfb xauth openbox xdotool x11-utils libxcb1-dev
   gcc-multilib g++-multilib

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/file.h>
 #include <sys/random.h>
 #include <time.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "FileAccess.h"
 #include "LocalPath.h"
 
 namespace gui::platform {
@@ -132,17 +134,6 @@ void removeLeftovers(int folder)
     ::closedir(dir);
 }
 
-// Gives the new file the replaced one's owner and group where the writer
-// may (root may give any), else its group alone, where he belongs to it.
-void takeOwner(int fd, const struct stat& replaced)
-{
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) == 0)
-        return;
-    if (::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0)
-        return;
-    // Neither: the file stays the writer's, as one he makes would be.
-}
-
 } // namespace
 
 bool mayReplace(const std::string& path, const struct stat& info)
@@ -150,41 +141,53 @@ bool mayReplace(const std::string& path, const struct stat& info)
     return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-FileReplacement::FileReplacement(std::string path, std::string temp, FileDescriptor folder, FileDescriptor file)
-    : path_(std::move(path)), temp_(std::move(temp)), folder_(std::move(folder)), file_(std::move(file))
+FileReplacement::FileReplacement(FileDescriptor folder, std::string name, std::string temp, FileDescriptor file,
+                                 std::optional<Identity> replaced)
+    : folder_(std::move(folder)), name_(std::move(name)), temp_(std::move(temp)), file_(std::move(file)),
+      replaced_(replaced)
 {
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
-    : path_(std::move(other.path_)), temp_(std::exchange(other.temp_, {})), folder_(std::move(other.folder_)),
-      file_(std::move(other.file_)), buffer_(std::move(other.buffer_)), ok_(other.ok_)
+    : folder_(std::move(other.folder_)), name_(std::move(other.name_)), temp_(std::exchange(other.temp_, {})),
+      file_(std::move(other.file_)), replaced_(other.replaced_), buffer_(std::move(other.buffer_)), ok_(other.ok_)
 {
 }
 
 FileReplacement::~FileReplacement()
 {
     if (!temp_.empty())
-        ::unlink(temp_.c_str());
+        ::unlinkat(folder_.get(), temp_.c_str(), 0);
 }
 
-std::optional<FileReplacement> FileReplacement::start(const std::string& path, const struct stat* replaced)
+std::optional<FileReplacement> FileReplacement::start(const std::string& path, const RegularFile* replaced)
 {
-    const std::optional<std::string> target = replacedFile(path);
+    // A new file goes where the name is; a name that has meanwhile become
+    // a link is refused below, not followed.
+    const std::optional<std::string> target = replaced ? replacedFile(path) : path;
     if (!target)
         return std::nullopt;
-    const std::string folderPath = folderOf(*target);
-    FileDescriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return std::nullopt;
-    removeLeftovers(folder.get());
+    std::optional<Identity> identity;
+    if (replaced)
+        identity = Identity{replaced->info.st_dev, replaced->info.st_ino};
+    FileReplacement replacement(std::move(folder), fileNameOf(*target), {}, {}, identity);
+    // Checked before anything is made or removed in that folder, which
+    // may not be the one the file was read in; and again at the rename.
+    if (!replacement.nameIsAsRead())
+        return std::nullopt;
+    const int folderFd = replacement.folder_.get();
+    removeLeftovers(folderFd);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string temp = folderPath + "/" + tempName();
+        std::string temp = tempName();
         // A new file is created as any program creates one: 0666 less the
         // umask (or what the folder's default ACL says). A replacement is
-        // its owner's alone until it has the replaced file's owner and
-        // bits: whoever opened it before would keep what he opened.
+        // its owner's alone until it has what the replaced file grants:
+        // whoever opened it before would keep what he opened.
         const mode_t mode = replaced ? 0600 : 0666;
-        FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
+        FileDescriptor file(::openat(folderFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
         if (!file && errno == EEXIST)
             continue;
         if (!file)
@@ -197,18 +200,63 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
         struct stat info {};
         if (::fstat(file.get(), &info) == 0 && info.st_nlink == 0)
             continue;  // removed by a cleaner before we locked it
-        FileReplacement replacement(*target, std::move(temp), std::move(folder), std::move(file));
-        if (!replaced)
-            return replacement;
-        // The owner before the bits, so that a change of owner clears none
-        // of them. Set-ID and sticky bits are not carried over: the
-        // content is new.
-        takeOwner(replacement.file_.get(), *replaced);
-        if (::fchmod(replacement.file_.get(), replaced->st_mode & 0777) != 0)
+        replacement.temp_ = std::move(temp);  // removed when anything fails from here on
+        replacement.file_ = std::move(file);
+        if (replaced && !replacement.takeAccessOf(*replaced))
             return std::nullopt;
         return replacement;
     }
     return std::nullopt;
+}
+
+// The copy gets the replaced file's group, then what it grants, while the
+// copy is still the writer's: he may set both without any right over
+// files of others. The owner comes last; a change of owner clears only
+// set-ID bits, which are not copied. Owner and group stay the writer's
+// where he may not give them (only root may give a file away; an owner
+// may give it a group he belongs to).
+bool FileReplacement::takeAccessOf(const RegularFile& replaced)
+{
+    const int copy = file_.get();
+    const struct stat& old = replaced.info;
+    struct stat made {};
+    if (::fstat(copy, &made) != 0)
+        return false;
+    if (made.st_gid != old.st_gid && ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0)
+        made.st_gid = old.st_gid;
+    const OwningGroup group = made.st_gid == old.st_gid ? OwningGroup::Same : OwningGroup::Other;
+    if (!copyAccess(replaced.fd.get(), old.st_mode, copy, group))
+        return false;
+    if (made.st_uid != old.st_uid && ::fchown(copy, old.st_uid, static_cast<gid_t>(-1)) != 0) {
+        // Not his to give: the copy stays the writer's, as a file he makes would be.
+    }
+    return true;
+}
+
+// Whether the name is still the file that was read, not a link put in its
+// place or another file renamed over it; or, where none was read, still
+// free.
+bool FileReplacement::nameIsAsRead() const
+{
+    struct stat now {};
+    if (::fstatat(folder_.get(), name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return !replaced_ && errno == ENOENT;
+    return replaced_ && now.st_dev == replaced_->device && now.st_ino == replaced_->inode;
+}
+
+// A new file is renamed only to a free name, in one step where the file
+// system can: a file that appears there at the last moment is not
+// written over.
+bool FileReplacement::renameOverName()
+{
+    const int folder = folder_.get();
+    if (!replaced_) {
+        if (::renameat2(folder, temp_.c_str(), folder, name_.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL && errno != ENOSYS)
+            return false;
+    }
+    return nameIsAsRead() && ::renameat(folder, temp_.c_str(), folder, name_.c_str()) == 0;
 }
 
 bool FileReplacement::flushBuffer()
@@ -231,7 +279,7 @@ bool FileReplacement::write(std::string_view bytes)
 
 bool FileReplacement::commit()
 {
-    if (!flushBuffer() || ::fsync(file_.get()) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0)
+    if (!flushBuffer() || ::fsync(file_.get()) != 0 || !renameOverName())
         return ok_ = false;
     temp_.clear();
     file_.reset();  // its data is on disk; closing only drops the lock

@@ -12,6 +12,8 @@
 // when it gets their lock, so a replacement going on in another process
 // right now keeps its file.
 //
+// The folder is looked up once and then held open: the copy is made,
+// renamed and removed in that folder, whatever its path leads to later.
 // Every descriptor opened here is closed on exec from the moment it is
 // opened: a program that another thread starts meanwhile gets none.
 #include <sys/stat.h>
@@ -21,32 +23,44 @@
 #include <string_view>
 
 #include "FileDescriptor.h"
+#include "LineReader.h"
 
 namespace gui::platform {
 
 // Whether the user may replace an existing file: the system lets him write
-// it (its permission bits and owner, a read-only file system, an immutable
-// file), and some permission bit allows writing at all. The second rule is
-// what makes a file read-only for root too, who passes every permission
-// check: as a read-only attribute does, a file that nobody may write
-// (0444, say) is not replaced by anyone.
+// it (its permission bits, its ACL and owner, a read-only file system, an
+// immutable file), and some permission bit allows writing at all. The
+// second rule is what makes a file read-only for root too, who passes
+// every permission check: as a read-only attribute does, a file that
+// nobody may write (0444, say) is not replaced by anyone.
 bool mayReplace(const std::string& path, const struct stat& info);
 
 class FileReplacement {
 public:
-    // Starts replacing path by a new file. replaced is what fstat says of
-    // the file it replaces (through a link, the file the link leads to), or
-    // null for a file made anew, which gets what any program's new file
-    // gets (0666 less the umask). A replacement is made for its owner alone
-    // (0600), then gets the replaced file's owner and group where the
-    // writer may give them, else its group where he belongs to it, else
-    // stays his; then exactly the replaced file's permission bits (not
-    // set-user-ID, set-group-ID or sticky). So it is at no moment open to
-    // more users than the file it replaces. Where path is a symbolic link,
-    // the file it leads to is replaced, in that file's folder, and the link
-    // stays. Nothing, when path is a link that leads nowhere or into a
-    // loop, or the folder cannot take a new file.
-    static std::optional<FileReplacement> start(const std::string& path, const struct stat* replaced);
+    // Starts replacing the file at path by a new one. replaced is that file
+    // as the writer opened it to read it, or null where he found none.
+    //
+    // A file made anew gets what any program's new file gets: 0666 less
+    // the umask, or what the folder's default ACL gives.
+    //
+    // A replacement is made for its owner alone (0600, which also masks
+    // whatever a default ACL of the folder would give), then, while it is
+    // still the writer's, gets the replaced file's group where the writer
+    // may give it, then exactly what the replaced file grants (its access
+    // ACL, or its permission bits; not set-user-ID, set-group-ID or
+    // sticky), and last the replaced file's owner where the writer may
+    // give it. So at no moment is it open to anybody the replaced file
+    // was not, and the writer needs no right to change another's file. A
+    // group that could not be kept is the writer's, or a set-group-ID
+    // folder's: it gets no more than the replaced file gave everybody.
+    //
+    // Where path is a symbolic link, the file it leads to is replaced, in
+    // that file's folder, and the link stays. Nothing, when path is a link
+    // that leads nowhere or into a loop, when the folder cannot take a new
+    // file, when the copy cannot get what the replaced file grants, or
+    // when path no longer names the file that was read (or names a file
+    // where none was).
+    static std::optional<FileReplacement> start(const std::string& path, const RegularFile* replaced);
 
     FileReplacement(FileReplacement&& other) noexcept;
     FileReplacement& operator=(FileReplacement&&) = delete;
@@ -56,18 +70,31 @@ public:
     bool write(std::string_view bytes);
 
     // Flushes the new file, renames it over the old one and flushes the
-    // folder. False when any step failed; when that happened before the
+    // folder. Before the rename the name must still be the file that was
+    // read, or still be free where there was none; otherwise nothing is
+    // renamed. False when any step failed; when that happened before the
     // rename, the old file is untouched and the new one is gone.
     bool commit();
 
 private:
-    FileReplacement(std::string path, std::string temp, FileDescriptor folder, FileDescriptor file);
+    // A file as the system tells one from another.
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+    };
+
+    FileReplacement(FileDescriptor folder, std::string name, std::string temp, FileDescriptor file,
+                    std::optional<Identity> replaced);
+    bool takeAccessOf(const RegularFile& replaced);
+    bool nameIsAsRead() const;
+    bool renameOverName();
     bool flushBuffer();
 
-    std::string path_;
-    std::string temp_;  // empty once renamed or removed
     FileDescriptor folder_;
+    std::string name_;  // the replaced file's name in folder_
+    std::string temp_;  // the copy's name in folder_, empty once renamed or removed
     FileDescriptor file_;
+    std::optional<Identity> replaced_;  // none for a file made anew
     std::string buffer_;
     bool ok_ = true;
 };

@@ -247,15 +247,15 @@ bool unchangedSince(const RegularFile& old)
 }
 
 // Replaces the file by the old one with the edits applied, streaming: the
-// old file is copied through a fixed buffer. The new file gets the old
-// one's permission bits, and its owner as far as the writer may give it
-// (FileReplacement::start); a file made anew, what the umask allows.
+// old file is copied through a fixed buffer. The new file gets what the
+// old one grants, and its owner and group as far as the writer may give
+// them (FileReplacement::start); a file made anew, what the umask allows.
 bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> edits)
 {
     const bool exists = isOpened(old);
     if (exists && !mayReplace(file, old.info))
         return false;
-    auto replacement = FileReplacement::start(file, exists ? &old.info : nullptr);
+    auto replacement = FileReplacement::start(file, exists ? &old : nullptr);
     if (!replacement)
         return false;
     std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });

@@ -45,11 +45,12 @@ std::vector<std::string> readIniItems(std::string_view path, std::string_view se
 // Writes value under section and key, creating the file but not its folder.
 // No value deletes the key; no key deletes the section. The file is replaced
 // as a whole (FileReplacement.h), so a failed write leaves the old file; it
-// keeps its permission bits, its owner and group as far as the writer may
-// give them, and a symbolic link keeps leading to it. A file the user may
-// not write (mayReplace) is not replaced. A section, key or value with a
-// line break (or a key with '=', a section with ']') is refused, because
-// it would add lines of its own.
+// keeps its permission bits or ACL, its owner and group as far as the
+// writer may give them, and a symbolic link keeps leading to it. A file
+// swapped for another between the read and the write is not written, nor
+// is a file the user may not write (mayReplace). A section, key or value
+// with a line break (or a key with '=', a section with ']') is refused,
+// because it would add lines of its own.
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value);
 

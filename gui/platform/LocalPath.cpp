@@ -22,4 +22,10 @@ std::string folderOf(std::string_view path)
     return std::string(path.substr(0, slash));
 }
 
+std::string fileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 } // namespace gui::platform

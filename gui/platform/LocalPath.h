@@ -17,4 +17,7 @@ std::string localPath(std::string_view path, std::string_view runDirectory);
 // "/a/b", "/prog" gives "/"); a path without '/' gives ".".
 std::string folderOf(std::string_view path);
 
+// The name of a file in its folder: the path after its last '/'.
+std::string fileNameOf(std::string_view path);
+
 } // namespace gui::platform

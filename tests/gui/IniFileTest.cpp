@@ -4,18 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/file.h>
-#include <sys/pidfd.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,7 +20,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "gui/platform/FileDescriptor.h"
+#include "ChildProcess.h"
 #include "gui/platform/Gbk.h"
 #include "gui/testing/Driver.h"
 #include "gui/testing/FileStandIns.h"
@@ -39,6 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using gui::testing::becomeUser;
+using gui::testing::inChild;
+using gui::testing::Refusal;
+using gui::testing::refuseSystemCalls;
 using gui::testing::StandIn;
 using gui::testing::StandInCase;
 
@@ -73,92 +68,6 @@ protected:
 
     gui::testing::RunDirectory dir_;
 };
-
-// --- Child processes --------------------------------------------------------------
-
-// The exit status of child once it has ended, or 128 and the signal that
-// ended it. A child still running after a minute fails the test, naming
-// step, and is killed.
-int waitForChild(pid_t child, const char* step)
-{
-    const FileDescriptor ended(::pidfd_open(child, 0));
-    pollfd ready{ended.get(), POLLIN, 0};
-    int polled = 1;
-    while (ended && (polled = ::poll(&ready, 1, 60'000)) < 0 && errno == EINTR) {
-    }
-    if (polled == 0) {
-        ADD_FAILURE() << step << ": the child did not end within a minute";
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) {
-        ADD_FAILURE() << step << ": cannot wait for the child";
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// Runs step in a child process that ends with step's result as its exit
-// status, without the parent's exit handlers. Only the calling thread goes
-// into the child: step must need no other.
-template <typename Step>
-int inChild(const char* what, Step step)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(step());
-    if (child < 0) {
-        ADD_FAILURE() << what << ": cannot start a child";
-        return -1;
-    }
-    return waitForChild(child, what);
-}
-
-#if defined(__x86_64__)
-constexpr std::uint32_t kAuditArch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr std::uint32_t kAuditArch = AUDIT_ARCH_AARCH64;
-#else
-#error "refuseSystemCalls needs this machine's audit architecture"
-#endif
-
-// A system call to refuse: every call of it, or those whose argument arg,
-// masked with mask, is value. (A 64-bit little-endian machine: the low
-// half of an argument is its first word.)
-struct Refusal {
-    long call;
-    int arg = 0;
-    std::uint32_t mask = 0;
-    std::uint32_t value = 0;
-};
-
-// From now on the calls refused fail with error err in this process, as a
-// sandbox or an older kernel would have them; the others go through (a
-// call of another architecture's numbering ends the process). False when
-// the filter cannot be set.
-bool refuseSystemCalls(std::initializer_list<Refusal> refused, int err)
-{
-    std::vector<sock_filter> filter{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kAuditArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
-    };
-    for (const Refusal& r : refused) {
-        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(r.call), 0,
-                                  static_cast<std::uint8_t>(r.mask ? 4 : 1)));
-        if (r.mask) {
-            const auto low = static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * r.arg);
-            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, low));
-            filter.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, r.mask));
-            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, r.value, 0, 1));
-        }
-        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(err) & SECCOMP_RET_DATA)));
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 struct ReadCase {
     const char* name;
@@ -672,7 +581,7 @@ TEST_F(IniFileTest, FileTheUserMayNotWriteIsNotReplaced)
     const auto before = gui::testing::snapshotFolder(folder);
 
     EXPECT_EQ(inChild("writing", [&] {
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (root && !becomeUser(65534, 65534))
             return 100;
         int result = 0;
         if (!writeIniItem(target, "a", "k", "new"))
@@ -729,8 +638,7 @@ TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
     }
 
     EXPECT_EQ(inChild("writing", [&] {
-        if (c.writer != 0 && (::setgroups(c.groups.size(), c.groups.data()) != 0 || ::setgid(c.writer) != 0 ||
-                              ::setuid(c.writer) != 0))
+        if (c.writer != 0 && !becomeUser(c.writer, c.writer, c.groups))
             return 100;
         return writeIniItem(path, "a", "k", "new") ? 0 : 1;
     }), 0);
@@ -781,9 +689,9 @@ TEST_F(IniFileTest, WriteThroughALinkReplacesTheFileItLeadsTo)
 // 0666. (It may hold a password's hash: under umask 077 nobody else reads
 // it.) A replaced file keeps its own bits, whatever the umask, and its
 // temporary copy is at no moment open to more users than the file: it is
-// made for its owner alone and gets the file's bits only then. (A writer
-// whose fchmod is refused, and who may not remove files, leaves the copy
-// as it was made.)
+// made for its owner alone and gets the file's bits (as bits, or as an
+// ACL) only then. (A writer who may change neither, nor remove files,
+// leaves the copy as it was made.)
 TEST_F(IniFileTest, NewFileGetsWhatTheUmaskAllowsAndACopyNoMoreThanItsFile)
 {
     struct Umask {
@@ -802,12 +710,12 @@ TEST_F(IniFileTest, NewFileGetsWhatTheUmaskAllowsAndACopyNoMoreThanItsFile)
             EXPECT_EQ(modeOf(), mode) << std::oct << mask << " " << mode;
         }
 
-        const auto changeBitsOrRemove = {Refusal{SYS_fchmod}, Refusal{SYS_fchmodat},
+        const auto changeBitsOrRemove = {Refusal{SYS_fchmod}, Refusal{SYS_fchmodat}, Refusal{SYS_fsetxattr},
 #ifdef SYS_unlink
                                          Refusal{SYS_unlink},
 #endif
                                          Refusal{SYS_unlinkat}};
-        EXPECT_EQ(inChild("writing without fchmod", [&] {
+        EXPECT_EQ(inChild("writing without changing permissions", [&] {
             return refuseSystemCalls(changeBitsOrRemove, EPERM) && !writeIniItem(file(), "a", "k", "3") ? 0 : 1;
         }), 0) << std::oct << mask;
         const std::vector<std::string> names = filesInDir();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 namespace gui::platform {
 namespace {
 
@@ -30,6 +33,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A path from elsewhere is converted as a whole.
         LocalPathCase{R"(/other\a)", "/srv/game", "/other/a"},
         LocalPathCase{R"(\a\b)", "", "/a/b"}));
+
+// A file's folder and its name in it, as a replacement opens the one and
+// renames within it to the other.
+TEST(FolderAndName, SplitAtTheLastSlash)
+{
+    const std::array<std::array<std::string_view, 3>, 5> cases{{{"/a/b/prog", "/a/b", "prog"},
+                                                                {"/prog", "/", "prog"},
+                                                                {"prog", ".", "prog"},
+                                                                {"pf\\inner/a.ini", "pf\\inner", "a.ini"},
+                                                                {"/a/b/", "/a/b", ""}}};
+    for (const auto& [path, folder, name] : cases) {
+        EXPECT_EQ(folderOf(path), folder) << path;
+        EXPECT_EQ(fileNameOf(path), name) << path;
+    }
+}
 
 } // namespace
 } // namespace gui::platform
