@@ -16,6 +16,12 @@ if(NOT TARGET gtest)
   set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
   add_subdirectory("${_gtest_source}" "${CMAKE_BINARY_DIR}/googletest32" EXCLUDE_FROM_ALL SYSTEM)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ${_launcher_werror})
+  # GCC 12 at -O2 on 32-bit targets takes a std::string concatenation in
+  # gtest.cc (UrlEncode) for an overlapping copy of 2 GiB: a known false
+  # positive of -Wrestrict inside libstdc++, not a fault of the code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(gtest PRIVATE -Wno-restrict)
+  endif()
 endif()
 foreach(_lib gtest gtest_main gmock gmock_main)
   if(NOT TARGET GTest::${_lib})
