@@ -141,10 +141,8 @@ bool mayReplace(const std::string& path, const struct stat& info)
     return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-FileReplacement::FileReplacement(FileDescriptor folder, std::string name, std::string temp, FileDescriptor file,
-                                 std::optional<Identity> replaced)
-    : folder_(std::move(folder)), name_(std::move(name)), temp_(std::move(temp)), file_(std::move(file)),
-      replaced_(replaced)
+FileReplacement::FileReplacement(FileDescriptor folder, std::string name, std::optional<Identity> replaced)
+    : folder_(std::move(folder)), name_(std::move(name)), replaced_(replaced)
 {
 }
 
@@ -173,7 +171,7 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
     std::optional<Identity> identity;
     if (replaced)
         identity = Identity{replaced->info.st_dev, replaced->info.st_ino};
-    FileReplacement replacement(std::move(folder), fileNameOf(*target), {}, {}, identity);
+    FileReplacement replacement(std::move(folder), fileNameOf(*target), identity);
     // Checked before anything is made or removed in that folder, which
     // may not be the one the file was read in; and again at the rename.
     if (!replacement.nameIsAsRead())

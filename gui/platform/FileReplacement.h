@@ -83,8 +83,7 @@ private:
         ino_t inode;
     };
 
-    FileReplacement(FileDescriptor folder, std::string name, std::string temp, FileDescriptor file,
-                    std::optional<Identity> replaced);
+    FileReplacement(FileDescriptor folder, std::string name, std::optional<Identity> replaced);
     bool takeAccessOf(const RegularFile& replaced);
     bool nameIsAsRead() const;
     bool renameOverName();
