@@ -4,17 +4,12 @@
 
 namespace gui::platform {
 
-// Whether the copy belongs to the same group as the file it copies.
-enum class OwningGroup { Same, Other };
-
 // Gives file to exactly what file from grants: from's access ACL, or where
 // from has none, its permission bits (and then to keeps no ACL of its
-// own, such as one a folder's default ACL gave it). The copy's owning group,
-// where it is another than from's, gets no more than from grants
-// everybody else. On a file system without ACLs, only the permission bits
-// (fromMode) are copied. Set-user-ID, set-group-ID and sticky bits are not.
-// The caller must own to. False where to could not get it, or from's ACL
-// could not be read.
-bool copyAccess(int from, mode_t fromMode, int to, OwningGroup group);
+// own, such as one a folder's default ACL gave it). On a file system
+// without ACLs, only the permission bits (fromMode) are copied.
+// Set-user-ID, set-group-ID and sticky bits are not. The caller must own
+// to. False where to could not get it, or from's ACL could not be read.
+bool copyAccess(int from, mode_t fromMode, int to);
 
 } // namespace gui::platform

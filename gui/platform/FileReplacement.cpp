@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "FileAccess.h"
 #include "LocalPath.h"
@@ -100,6 +101,44 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Room for size bytes of the file, taken before any of its old content is
+// written over: a full disk or quota then fails the write with the old file
+// whole. A file system that cannot set room aside is written without.
+bool reserveRoom(int fd, off_t size)
+{
+    if (size == 0)
+        return true;
+    while (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        if (errno != EINTR)
+            return errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
+    }
+    return true;
+}
+
+// Copies size bytes from the start of one file over the start of another.
+bool copyContent(int from, int to, off_t size)
+{
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<off_t>(size, kBufferBytes)));
+    for (off_t at = 0; at < size;) {
+        const auto want = static_cast<std::size_t>(std::min<off_t>(size - at, static_cast<off_t>(buffer.size())));
+        const ssize_t got = ::pread(from, buffer.data(), want, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t n = ::pwrite(to, buffer.data() + done, static_cast<std::size_t>(got - done), at + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        at += got;
+    }
+    return true;
+}
+
 // Removes what killed replacements left in the folder. A file whose lock
 // is held belongs to a replacement that is running; it is removed while
 // its lock is held here, so its writer, should it lock it after all, finds
@@ -141,21 +180,31 @@ bool mayReplace(const std::string& path, const struct stat& info)
     return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-FileReplacement::FileReplacement(FileDescriptor folder, std::string name, std::optional<Identity> replaced)
+bool FileReplacement::AsRead::matches(const struct stat& now) const
+{
+    return now.st_dev == device && now.st_ino == inode && now.st_nlink == links && now.st_size == size &&
+           now.st_mtim.tv_sec == modified.tv_sec && now.st_mtim.tv_nsec == modified.tv_nsec;
+}
+
+FileReplacement::FileReplacement(FileDescriptor folder, std::string name, std::optional<AsRead> replaced)
     : folder_(std::move(folder)), name_(std::move(name)), replaced_(replaced)
 {
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : folder_(std::move(other.folder_)), name_(std::move(other.name_)), temp_(std::exchange(other.temp_, {})),
-      file_(std::move(other.file_)), replaced_(other.replaced_), buffer_(std::move(other.buffer_)), ok_(other.ok_)
+      file_(std::move(other.file_)), replaced_(other.replaced_), inPlace_(other.inPlace_),
+      buffer_(std::move(other.buffer_)), ok_(other.ok_)
 {
 }
 
-FileReplacement::~FileReplacement()
+FileReplacement::~FileReplacement() { removeCopy(); }
+
+void FileReplacement::removeCopy()
 {
     if (!temp_.empty())
-        ::unlinkat(folder_.get(), temp_.c_str(), 0);
+        ::unlinkat(folder_.get(), std::exchange(temp_, {}).c_str(), 0);
+    file_.reset();
 }
 
 std::optional<FileReplacement> FileReplacement::start(const std::string& path, const RegularFile* replaced)
@@ -168,10 +217,12 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
     FileDescriptor folder(::open(folderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return std::nullopt;
-    std::optional<Identity> identity;
-    if (replaced)
-        identity = Identity{replaced->info.st_dev, replaced->info.st_ino};
-    FileReplacement replacement(std::move(folder), fileNameOf(*target), identity);
+    std::optional<AsRead> asRead;
+    if (replaced) {
+        const struct stat& info = replaced->info;
+        asRead = AsRead{info.st_dev, info.st_ino, info.st_nlink, info.st_size, info.st_mtim};
+    }
+    FileReplacement replacement(std::move(folder), fileNameOf(*target), asRead);
     // Checked before anything is made or removed in that folder, which
     // may not be the one the file was read in; and again at the rename.
     if (!replacement.nameIsAsRead())
@@ -183,9 +234,10 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
         // A new file is created as any program creates one: 0666 less the
         // umask (or what the folder's default ACL says). A replacement is
         // its owner's alone until it has what the replaced file grants:
-        // whoever opened it before would keep what he opened.
+        // whoever opened it before would keep what he opened. (It is read
+        // back where the file is rewritten in place.)
         const mode_t mode = replaced ? 0600 : 0666;
-        FileDescriptor file(::openat(folderFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
+        FileDescriptor file(::openat(folderFd, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode));
         if (!file && errno == EEXIST)
             continue;
         if (!file)
@@ -207,12 +259,13 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
     return std::nullopt;
 }
 
-// The copy gets the replaced file's group, then what it grants, while the
-// copy is still the writer's: he may set both without any right over
-// files of others. The owner comes last; a change of owner clears only
-// set-ID bits, which are not copied. Owner and group stay the writer's
-// where he may not give them (only root may give a file away; an owner
-// may give it a group he belongs to).
+// Whether the copy can stand in for the replaced file, and if so, the
+// copy gets its group, then what it grants, while the copy is still the
+// writer's: he may set both without any right over files of others. The
+// owner comes last; a change of owner clears only set-ID bits, which are
+// not copied. Only root may give a file away; an owner may give it a
+// group he belongs to. A copy that is not renamed keeps what it was made
+// with, for the writer alone, until it is removed.
 bool FileReplacement::takeAccessOf(const RegularFile& replaced)
 {
     const int copy = file_.get();
@@ -220,26 +273,29 @@ bool FileReplacement::takeAccessOf(const RegularFile& replaced)
     struct stat made {};
     if (::fstat(copy, &made) != 0)
         return false;
-    if (made.st_gid != old.st_gid && ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) == 0)
-        made.st_gid = old.st_gid;
-    const OwningGroup group = made.st_gid == old.st_gid ? OwningGroup::Same : OwningGroup::Other;
-    if (!copyAccess(replaced.fd.get(), old.st_mode, copy, group))
-        return false;
-    if (made.st_uid != old.st_uid && ::fchown(copy, old.st_uid, static_cast<gid_t>(-1)) != 0) {
-        // Not his to give: the copy stays the writer's, as a file he makes would be.
+    // A second name would keep the old content; another group would let in
+    // whom the file may keep out, and may be kept out itself.
+    if (old.st_nlink != 1 || (made.st_gid != old.st_gid && ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) != 0)) {
+        inPlace_ = true;
+        return true;
     }
+    if (!copyAccess(replaced.fd.get(), old.st_mode, copy))
+        return false;
+    // Another owner would take the file from its owner.
+    inPlace_ = made.st_uid != old.st_uid && ::fchown(copy, old.st_uid, static_cast<gid_t>(-1)) != 0;
     return true;
 }
 
 // Whether the name is still the file that was read, not a link put in its
-// place or another file renamed over it; or, where none was read, still
-// free.
+// place or another file renamed over it, and unchanged since (a copy made
+// from it while another writer changed it may mix both versions); or,
+// where none was read, still free.
 bool FileReplacement::nameIsAsRead() const
 {
     struct stat now {};
     if (::fstatat(folder_.get(), name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         return !replaced_ && errno == ENOENT;
-    return replaced_ && now.st_dev == replaced_->device && now.st_ino == replaced_->inode;
+    return replaced_ && replaced_->matches(now);
 }
 
 // A new file is renamed only to a free name, in one step where the file
@@ -277,13 +333,38 @@ bool FileReplacement::write(std::string_view bytes)
 
 bool FileReplacement::commit()
 {
-    if (!flushBuffer() || ::fsync(file_.get()) != 0 || !renameOverName())
-        return ok_ = false;
+    ok_ = flushBuffer() && (inPlace_ ? rewriteInPlace() : renameCopy());
+    removeCopy();  // unless it was renamed
+    return ok_;
+}
+
+bool FileReplacement::renameCopy()
+{
+    if (::fsync(file_.get()) != 0 || !renameOverName())
+        return false;
     temp_.clear();
     file_.reset();  // its data is on disk; closing only drops the lock
     // The rename lives in the folder: only the folder's flush makes it last.
     // A file system that cannot flush a folder says EINVAL.
-    return ok_ = ::fsync(folder_.get()) == 0 || errno == EINVAL;
+    return ::fsync(folder_.get()) == 0 || errno == EINVAL;
+}
+
+// Writes the copy's content over the file that was read, opened at its
+// name in the folder held open (never through a link). Once its old
+// content is written over, a failure leaves it incomplete: what can fail
+// sooner (a full disk, with the room reserved first) fails before.
+bool FileReplacement::rewriteInPlace()
+{
+    if (!nameIsAsRead())
+        return false;
+    const FileDescriptor old(
+        ::openat(folder_.get(), name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat opened {};
+    struct stat copy {};
+    return old && ::fstat(old.get(), &opened) == 0 && replaced_->matches(opened) &&
+           ::fstat(file_.get(), &copy) == 0 && reserveRoom(old.get(), copy.st_size) &&
+           copyContent(file_.get(), old.get(), copy.st_size) && ::ftruncate(old.get(), copy.st_size) == 0 &&
+           ::fsync(old.get()) == 0;
 }
 
 } // namespace gui::platform

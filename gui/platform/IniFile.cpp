@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,12 +204,23 @@ struct Edit {
 
 // The file to be rewritten: missing (then written anew), or a regular file
 // that can be read and is not too large to copy. Nothing otherwise.
+//
+// A file is locked (flock) before it is read, and stays locked until the
+// write is done: another save of it waits, then reads what this one wrote,
+// or finds the file replaced and fails. Where the file system takes no
+// locks for a file opened for reading (ENOLCK, or EBADF on NFS), it is
+// written without one.
 std::optional<RegularFile> existingFile(const std::string& file)
 {
     RegularFile old = openRegularFile(file);
     if (old.status == RegularFile::Status::Refused)
         return std::nullopt;
-    if (old.status == RegularFile::Status::Opened && static_cast<std::uint64_t>(old.info.st_size) > kMaxIniFileBytes)
+    if (old.status != RegularFile::Status::Opened)
+        return old;
+    while (::flock(old.fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // As it is now that no other save changes it.
+    if (::fstat(old.fd.get(), &old.info) != 0 || static_cast<std::uint64_t>(old.info.st_size) > kMaxIniFileBytes)
         return std::nullopt;
     return old;
 }
@@ -239,17 +251,10 @@ bool copyRange(const RegularFile& old, std::uint64_t from, std::uint64_t to, std
     return true;
 }
 
-bool unchangedSince(const RegularFile& old)
-{
-    struct stat now {};
-    return ::fstat(old.fd.get(), &now) == 0 && now.st_size == old.info.st_size &&
-           now.st_mtim.tv_sec == old.info.st_mtim.tv_sec && now.st_mtim.tv_nsec == old.info.st_mtim.tv_nsec;
-}
-
 // Replaces the file by the old one with the edits applied, streaming: the
-// old file is copied through a fixed buffer. The new file gets what the
-// old one grants, and its owner and group as far as the writer may give
-// them (FileReplacement::start); a file made anew, what the umask allows.
+// old file is copied through a fixed buffer. The file keeps what it
+// grants, its owner and group (FileReplacement::start); a file made anew
+// gets what the umask allows.
 bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> edits)
 {
     const bool exists = isOpened(old);
@@ -267,9 +272,6 @@ bool rewrite(const std::string& file, const RegularFile& old, std::vector<Edit> 
         at = edit.at + edit.remove;
     }
     if (exists && !copyRange(old, at, static_cast<std::uint64_t>(old.info.st_size), buffer, *replacement))
-        return false;
-    // Changed in place meanwhile: the copy may mix two versions.
-    if (exists && !unchangedSince(old))
         return false;
     return replacement->commit();
 }

@@ -44,10 +44,12 @@ std::vector<std::string> readIniItems(std::string_view path, std::string_view se
 
 // Writes value under section and key, creating the file but not its folder.
 // No value deletes the key; no key deletes the section. The file is replaced
-// as a whole (FileReplacement.h), so a failed write leaves the old file; it
-// keeps its permission bits or ACL, its owner and group as far as the
-// writer may give them, and a symbolic link keeps leading to it. A file
-// swapped for another between the read and the write is not written, nor
+// as a whole (FileReplacement.h): a failed write leaves the old file, but
+// for one rewritten in place (where the writer cannot give a new file its
+// owner and group, or it has a second name), which it may leave
+// incomplete. The file keeps its permission bits or ACL, its owner and
+// group, and a symbolic link keeps leading to it. A file swapped for
+// another, or changed, between the read and the write is not written, nor
 // is a file the user may not write (mayReplace). A section, key or value
 // with a line break (or a key with '=', a section with ']') is refused,
 // because it would add lines of its own.

@@ -58,16 +58,17 @@ bool hasTemporaryFile(const fs::path& folder)
 
 // --- The file replaced is the file that was read ------------------------------------
 
-// What somebody who may write in the file's folder puts in its place
-// after the writer read it: nothing, a link to a file the writer may
-// write and he may not (a file of root's elsewhere, say), or a file of
-// his own.
-enum class Swap { Nothing, Link, File };
+// What somebody who may write in the file's folder does after the writer
+// read it: nothing, put a link in its place to a file the writer may write
+// and he may not (a file of root's elsewhere, say), put a file of his own
+// in its place, or change the file itself (another save).
+enum class Swap { Nothing, Link, File, Edit };
 enum class When { BeforeStart, BeforeCommit };
 
 struct SwapCase {
     std::string name;
     bool fileWasRead;  // else the read found no file
+    bool secondName;   // the file read has another name too: it is rewritten in place
     Swap swap;
     When when;
 };
@@ -78,14 +79,17 @@ std::vector<SwapCase> swapCases()
 {
     const std::vector<std::tuple<std::string, bool, Swap>> kinds{
         {"Unchanged", true, Swap::Nothing}, {"LinkOverTheFileRead", true, Swap::Link},
-        {"FileOverTheFileRead", true, Swap::File}, {"StillNoFile", false, Swap::Nothing},
-        {"LinkWhereNoFileWas", false, Swap::Link}, {"FileWhereNoFileWas", false, Swap::File}};
+        {"FileOverTheFileRead", true, Swap::File}, {"FileReadChanged", true, Swap::Edit},
+        {"StillNoFile", false, Swap::Nothing}, {"LinkWhereNoFileWas", false, Swap::Link},
+        {"FileWhereNoFileWas", false, Swap::File}};
     std::vector<SwapCase> cases;
-    for (const auto& [name, read, swap] : kinds) {
-        cases.push_back({name + "_BeforeStart", read, swap, When::BeforeStart});
-        if (swap != Swap::Nothing)
-            cases.push_back({name + "_BeforeCommit", read, swap, When::BeforeCommit});
-    }
+    for (const auto& [name, read, swap] : kinds)
+        for (const bool secondName : read ? std::vector{false, true} : std::vector{false}) {
+            const std::string kind = name + (secondName ? "_SecondName" : "");
+            cases.push_back({kind + "_BeforeStart", read, secondName, swap, When::BeforeStart});
+            if (swap != Swap::Nothing)
+                cases.push_back({kind + "_BeforeCommit", read, secondName, swap, When::BeforeCommit});
+        }
     return cases;
 }
 
@@ -94,9 +98,10 @@ protected:
     gui::testing::RunDirectory dir_;
 };
 
-// Only the unchanged name is written; in every other case nothing is
-// renamed, the file the link leads to keeps its content, bits and inode,
-// what was put in the name stays, and no temporary file is left.
+// Only the unchanged file is written, under each of its names; in every
+// other case nothing is written, the file the link leads to keeps its
+// content, bits and inode, what was put in the name stays, and no
+// temporary file is left.
 TEST_P(NameChanged, OnlyTheFileThatWasReadIsReplaced)
 {
     const SwapCase& c = GetParam();
@@ -108,19 +113,26 @@ TEST_P(NameChanged, OnlyTheFileThatWasReadIsReplaced)
     put(secret, "[s]\r\nk=secret\r\n");
     ::chmod(secret.c_str(), 0600);
     const fs::path path = own / "a.ini";
+    const fs::path secondName = own / "b.ini";
     if (c.fileWasRead) {
         put(path, "[a]\r\nk=old\r\n");
         ::chmod(path.c_str(), 0666);
     }
+    if (c.secondName)
+        fs::create_hard_link(path, secondName);
     struct stat secretBefore {};
     ASSERT_EQ(::stat(secret.c_str(), &secretBefore), 0);
 
     const RegularFile read = openRegularFile(path);
     ASSERT_EQ(read.status, c.fileWasRead ? RegularFile::Status::Opened : RegularFile::Status::Missing);
     // Put in place with a rename, as an attacker would: the name is never
-    // missing in between.
+    // missing in between. A change is another save, in place.
     const auto swapNow = [&] {
         const fs::path staged = own / "staged";
+        if (c.swap == Swap::Edit) {
+            std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << "[a]\r\nk=was\r\nj=1\r\n";
+            return;
+        }
         if (c.swap == Swap::Link)
             fs::create_symlink(secret, staged);
         else
@@ -158,6 +170,15 @@ TEST_P(NameChanged, OnlyTheFileThatWasReadIsReplaced)
     case Swap::File:
         EXPECT_EQ(contentOf(path), "[a]\r\nk=theirs\r\n");
         break;
+    case Swap::Edit:
+        EXPECT_EQ(contentOf(path), "[a]\r\nk=was\r\nj=1\r\n");
+        break;
+    }
+    if (c.secondName) {
+        EXPECT_EQ(contentOf(secondName), c.swap == Swap::Nothing ? "[a]\r\nk=new\r\n"
+                                         : c.swap == Swap::Edit  ? "[a]\r\nk=was\r\nj=1\r\n"
+                                                                 : "[a]\r\nk=old\r\n");
+        EXPECT_EQ(fs::equivalent(path, secondName), c.swap == Swap::Nothing || c.swap == Swap::Edit);
     }
     EXPECT_FALSE(hasTemporaryFile(own));
     EXPECT_FALSE(hasTemporaryFile(elsewhere));
@@ -184,6 +205,7 @@ const User kOwner{12345, {}};
 const User kNamed{34567, {}};  // named in ACLs
 const User kFileGroupMember{45678, {kFileGroup}};
 const User kFolderGroupMember{45679, {kFolderGroup}};
+const User kOwnGroupMember{45680, {kOwner.uid}};  // of the owner's primary group
 const User kOutsider{56789, {}};
 
 // Root writes, or a user; root may have dropped the right to change the
@@ -197,6 +219,11 @@ struct Writer {
 };
 const Writer kRoot{{0, {}}};
 
+// Skips for what the machine lacks, in words that ./test counts apart
+// from other skips.
+constexpr const char* kNeedsRoot = "needs root: writing as other users and opening as them";
+constexpr const char* kNoAcls = "needs ACLs: the test folder's file system takes none";
+
 // Checks who may open a file after a write by a child that takes that
 // user's place, and what the file grants: its ACL, its bits, its owner.
 class AccessAsRoot : public ::testing::Test {
@@ -204,7 +231,7 @@ protected:
     void SetUp() override
     {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "writing as other users and opening as them takes root";
+            GTEST_SKIP() << kNeedsRoot;
         ::chmod(dir_.path().c_str(), 0711);
         folder_ = dir_.path() / "shared";
         fs::create_directory(folder_);
@@ -256,7 +283,7 @@ protected:
 
     static bool hasAcl(const std::string& path) { return ::acl_extended_file(path.c_str()) == 1; }
 
-    static int writeAs(const Writer& writer, const std::string& path)
+    static int writeAs(const Writer& writer, const std::string& path, const char* value = "new")
     {
         return inChild("writing", [&] {
             const User& u = writer.user;
@@ -266,7 +293,7 @@ protected:
                 return 101;
             if (writer.withoutAcls && !refuseSystemCalls({{SYS_fgetxattr}, {SYS_fsetxattr}}, EOPNOTSUPP))
                 return 102;
-            return writeIniItem(path, "a", "k", "new") ? 0 : 1;
+            return writeIniItem(path, "a", "k", value) ? 0 : 1;
         });
     }
 
@@ -283,67 +310,96 @@ protected:
     }
 
     // Written, and now of that owner, group and bits.
-    static void expectWritten(const std::string& path, uid_t uid, gid_t gid, mode_t mode)
+    static void expectWritten(const std::string& path, uid_t uid, gid_t gid, mode_t mode, const char* value = "new")
     {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, uid) << path;
         EXPECT_EQ(info.st_gid, gid) << path;
         EXPECT_EQ(info.st_mode & 07777, mode) << path << " " << std::oct << (info.st_mode & 07777);
-        EXPECT_EQ(readIniItem(path, "a", "k", ""), "new") << path;
+        EXPECT_EQ(readIniItem(path, "a", "k", ""), value) << path;
     }
 
     gui::testing::RunDirectory dir_;
     fs::path folder_;
 };
 
-// A file with an ACL, written by root: it keeps exactly that ACL, and
-// each user opens it as before.
+// A file of the owner's group saved twice, by root, by a user its ACL
+// names or by a member of its group: it keeps its owner, group, bits and
+// ACL, and each user opens it as before. (Only root can give a new file
+// away; the others' saves rewrite the file in place.)
 struct Opening {
     User user;
     int flags;
     bool opens;
 };
 
-struct AclCase {
+struct SaveCase {
     const char* name;
-    const char* acl;
-    mode_t shownMode;  // the permission bits that ACL shows (the group's are its mask)
+    Writer writer;
+    const char* acl;  // none: the file has only permission bits
+    mode_t mode;      // its bits, or those its ACL shows (the group's are its mask)
     std::vector<Opening> openings;
 };
 
-void PrintTo(const AclCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-class AclAsRoot : public AccessAsRoot, public ::testing::WithParamInterface<AclCase> {};
+class SaveAsRoot : public AccessAsRoot, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(AclAsRoot, ReplacedFileKeepsItsAclAndWhoOpensIt)
+TEST_P(SaveAsRoot, FileKeepsOwnerGroupAccessAndWhoOpensIt)
 {
-    if (!takesAcls())
-        GTEST_SKIP() << "the test folder's file system takes no ACLs";
-    const AclCase& c = GetParam();
-    const std::string path = makeFile("a.ini", kOwner.uid, kFileGroup, c.shownMode, c.acl);
+    const SaveCase& c = GetParam();
+    if (c.acl && !takesAcls())
+        GTEST_SKIP() << kNoAcls;
+    ::chmod(folder_.c_str(), 0777);  // every writer makes his copy there
+    const std::string path = makeFile("a.ini", kOwner.uid, kFileGroup, c.mode, c.acl);
     const std::string granted = aclOf(path);
-    ASSERT_EQ(writeAs(kRoot, path), 0);
-    expectWritten(path, kOwner.uid, kFileGroup, c.shownMode);
-    EXPECT_EQ(aclOf(path), granted);
-    for (const Opening& o : c.openings)
-        EXPECT_EQ(opens(o.user, path, o.flags), o.opens) << "user " << o.user.uid << ", flags " << o.flags;
+    for (const char* value : {"new", "newer"}) {
+        SCOPED_TRACE(value);
+        ASSERT_EQ(writeAs(c.writer, path, value), 0);
+        expectWritten(path, kOwner.uid, kFileGroup, c.mode, value);
+        EXPECT_EQ(aclOf(path), granted);
+        for (const Opening& o : c.openings)
+            EXPECT_EQ(opens(o.user, path, o.flags), o.opens) << "user " << o.user.uid << ", flags " << o.flags;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, AclAsRoot,
+    Files, SaveAsRoot,
     ::testing::Values(
         // An account file of the owner's alone, shared with one other user:
         // that user keeps reading and writing it, and the owner's group,
         // which the bits seem to let in (the mask), gets nothing.
-        AclCase{"NamedUserKeepsAccessAndTheGroupGetsNone",
-                "user::rw-,user:34567:rw-,group::---,mask::rw-,other::---",
-                0660,
-                {{kNamed, O_RDWR, true}, {kFileGroupMember, O_RDONLY, false}, {kOutsider, O_RDONLY, false}}},
-        AclCase{"DenyEntryStillDenies",
-                "user::rw-,user:34567:---,group::r--,mask::r--,other::r--",
-                0644,
-                {{kNamed, O_RDONLY, false}, {kOutsider, O_RDONLY, true}}}),
+        SaveCase{"NamedUserKeepsAccessAndTheGroupGetsNone",
+                 kRoot,
+                 "user::rw-,user:34567:rw-,group::---,mask::rw-,other::---",
+                 0660,
+                 {{kNamed, O_RDWR, true}, {kFileGroupMember, O_RDONLY, false}, {kOutsider, O_RDONLY, false}}},
+        SaveCase{"DenyEntryStillDenies",
+                 kRoot,
+                 "user::rw-,user:34567:---,group::r--,mask::r--,other::r--",
+                 0644,
+                 {{kNamed, O_RDONLY, false}, {kOutsider, O_RDONLY, true}}},
+        // Saved by the user it is shared with, the file stays the owner's.
+        SaveCase{"SavedByTheNamedUserStaysTheOwners",
+                 {kNamed},
+                 "user::rw-,user:34567:rw-,group::---,mask::rw-,other::---",
+                 0660,
+                 {{kOwner, O_RDWR, true}, {kNamed, O_RDWR, true}, {kFileGroupMember, O_RDONLY, false}}},
+        // Where the owner's own entry grants nothing, the named user does
+        // not become the owner, which would lock him out of his next save.
+        SaveCase{"SavedByTheNamedUserWhomTheOwnerEntryWouldLockOut",
+                 {kNamed},
+                 "user::---,user:34567:rw-,group::---,mask::rw-,other::---",
+                 0060,
+                 {{kOwner, O_RDONLY, false}, {kNamed, O_RDWR, true}}},
+        // Saved by a member of its group, the file stays the owner's, who
+        // is not in that group.
+        SaveCase{"SavedByAGroupMemberStaysTheOwners",
+                 {kFileGroupMember},
+                 nullptr,
+                 0660,
+                 {{kOwner, O_RDWR, true}, {kFileGroupMember, O_RDWR, true}, {kOutsider, O_RDONLY, false}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A folder's default ACL is for files made there: a file replaced there
@@ -351,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AccessAsRoot, InAFolderWithADefaultAclAReplacedFileGetsNoneAndANewFileWhatItGives)
 {
     if (!takesAcls())
-        GTEST_SKIP() << "the test folder's file system takes no ACLs";
+        GTEST_SKIP() << kNoAcls;
     const std::string replaced = makeFile("a.ini", kOwner.uid, kFileGroup, 0640);
     setAcl(folder_, ACL_TYPE_DEFAULT, "user::rwx,user:34567:rw-,group::r-x,mask::rwx,other::r-x");
     ASSERT_FALSE(hasAcl(replaced));
@@ -367,47 +423,68 @@ TEST_F(AccessAsRoot, InAFolderWithADefaultAclAReplacedFileGetsNoneAndANewFileWha
     EXPECT_TRUE(opens(kNamed, made, O_RDWR));
 }
 
-// The owner writes his file, whose group he is not in, in a set-group-ID
-// folder: the new file is the folder's group's, and that group gets no
-// more than the old file gave everybody. So too the group entry of an ACL,
-// and the group bits on a file system without ACLs.
-TEST_F(AccessAsRoot, GroupThatCannotBeKeptGetsNoMoreThanEverybody)
+// The owner saves his file, whose group he is not in, in a folder where a
+// new file of his would get a group that the file's ACL keeps out: a
+// set-group-ID folder's, or his own primary group. The file keeps its
+// group, bits and ACL, and that group's members stay out.
+struct DeniedGroupCase {
+    const char* name;
+    bool setGroupIdFolder;
+    gid_t denied;  // the folder's group; the owner is in it
+    User member;   // of the denied group
+};
+
+void PrintTo(const DeniedGroupCase& c, std::ostream* out) { *out << c.name; }
+
+class DeniedGroupAsRoot : public AccessAsRoot, public ::testing::WithParamInterface<DeniedGroupCase> {};
+
+TEST_P(DeniedGroupAsRoot, OwnerSavesAndTheDeniedGroupStaysOut)
 {
-    ASSERT_EQ(::chown(folder_.c_str(), 0, kFolderGroup), 0);
-    ASSERT_EQ(::chmod(folder_.c_str(), 02775), 0);
-    const Writer owner{{kOwner.uid, {kFolderGroup}}};
-    const Writer ownerWithoutAcls{owner.user, false, true};
-    for (const Writer& writer : {owner, ownerWithoutAcls}) {
-        SCOPED_TRACE(writer.withoutAcls ? "without ACLs" : "with ACLs");
-        const std::string plain = makeFile("a.ini", kOwner.uid, kFileGroup, 0640);
-        ASSERT_EQ(writeAs(writer, plain), 0);
-        expectWritten(plain, kOwner.uid, kFolderGroup, 0600);
-        EXPECT_FALSE(opens(kFolderGroupMember, plain, O_RDONLY));
-        EXPECT_TRUE(opens(kOwner, plain, O_RDWR));
-    }
+    const DeniedGroupCase& c = GetParam();
+    ASSERT_EQ(::chown(folder_.c_str(), 0, c.denied), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), c.setGroupIdFolder ? 02775 : 0775), 0);
+    const Writer owner{{kOwner.uid, {c.denied}}};
+
+    const std::string plain = makeFile("a.ini", kOwner.uid, kFileGroup, 0640);
+    ASSERT_EQ(writeAs(owner, plain), 0);
+    expectWritten(plain, kOwner.uid, kFileGroup, 0640);
+    EXPECT_FALSE(opens(c.member, plain, O_RDONLY));
+    EXPECT_TRUE(opens(kFileGroupMember, plain, O_RDONLY));
 
     if (!takesAcls())
-        GTEST_SKIP() << "the test folder's file system takes no ACLs (files without one passed)";
-    const std::string withAcl =
-        makeFile("b.ini", kOwner.uid, kFileGroup, 0640, "user::rw-,user:34567:r--,group::r--,mask::r--,other::---");
+        GTEST_SKIP() << kNoAcls << " (the file without one passed)";
+    const std::string acl = "user::rw-,group::r--,group:" + std::to_string(c.denied) + ":---,mask::r--,other::r--";
+    const std::string withAcl = makeFile("b.ini", kOwner.uid, kFileGroup, 0644, acl.c_str());
+    const std::string granted = aclOf(withAcl);
     ASSERT_EQ(writeAs(owner, withAcl), 0);
-    expectWritten(withAcl, kOwner.uid, kFolderGroup, 0640);
-    EXPECT_EQ(aclOf(withAcl), "user::rw-,user:34567:r--,group::---,mask::r--,other::---");
-    EXPECT_FALSE(opens(kFolderGroupMember, withAcl, O_RDONLY));
-    EXPECT_TRUE(opens(kNamed, withAcl, O_RDONLY));
+    expectWritten(withAcl, kOwner.uid, kFileGroup, 0644);
+    EXPECT_EQ(aclOf(withAcl), granted);
+    EXPECT_FALSE(opens(c.member, withAcl, O_RDONLY));
+    EXPECT_TRUE(opens(kOutsider, withAcl, O_RDONLY));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DeniedGroupAsRoot,
+    ::testing::Values(DeniedGroupCase{"SetGroupIdFolder", true, kFolderGroup, kFolderGroupMember},
+                      DeniedGroupCase{"OwnersPrimaryGroup", false, kOwner.uid, kOwnGroupMember}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 // A service running as root without the right to change the permissions
-// of others' files still writes them, and they stay as they were.
+// of others' files still writes them, and they stay as they were; so too
+// where the file system keeps no ACLs, and only the bits are copied.
 TEST_F(AccessAsRoot, RootWithoutFownerWritesAndTheFileKeepsOwnerGroupAndBits)
 {
     const Writer service{{0, {}}, true};
-    const std::string plain = makeFile("a.ini", kOwner.uid, kFileGroup, 0640);
-    ASSERT_EQ(writeAs(service, plain), 0);
-    expectWritten(plain, kOwner.uid, kFileGroup, 0640);
+    const Writer serviceWithoutAcls{{0, {}}, true, true};
+    for (const Writer& writer : {service, serviceWithoutAcls}) {
+        SCOPED_TRACE(writer.withoutAcls ? "without ACLs" : "with ACLs");
+        const std::string plain = makeFile("a.ini", kOwner.uid, kFileGroup, 0640);
+        ASSERT_EQ(writeAs(writer, plain), 0);
+        expectWritten(plain, kOwner.uid, kFileGroup, 0640);
+    }
 
     if (!takesAcls())
-        GTEST_SKIP() << "the test folder's file system takes no ACLs (files without one passed)";
+        GTEST_SKIP() << kNoAcls << " (files without one passed)";
     const std::string withAcl =
         makeFile("b.ini", kOwner.uid, kFileGroup, 0600, "user::rw-,user:34567:rw-,group::---,mask::rw-,other::---");
     const std::string granted = aclOf(withAcl);

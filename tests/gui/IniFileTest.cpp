@@ -19,8 +19,10 @@
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "ChildProcess.h"
+#include "gui/platform/FileDescriptor.h"
 #include "gui/platform/Gbk.h"
 #include "gui/testing/Driver.h"
 #include "gui/testing/FileStandIns.h"
@@ -594,22 +596,21 @@ TEST_F(IniFileTest, FileTheUserMayNotWriteIsNotReplaced)
     EXPECT_EQ(gui::testing::snapshotFolder(folder), before);
 }
 
-// Whose a replaced file is: the writer gives the new file the old one's
-// owner and group where he may (root may give any), else its group where
-// he belongs to it; failing both the new file is his, as a file he makes
-// would be, and the write goes on. The bits stay as they were. A writer
-// other than root is a child that became user 12345.
+// A written file keeps its owner, group and bits, whoever writes it: a
+// new file is renamed over it where the writer may give that file both
+// (root any owner and group, an owner a group he is in), else the file is
+// rewritten in place. A writer other than root is a child that became
+// user 12345.
 struct OwnerCase {
     const char* name;
     uid_t writer;               // 0: root
     std::vector<gid_t> groups;  // the writer's other groups
-    uid_t uid;                  // the file's owner and group before the write
+    uid_t uid;                  // the file's owner and group
     gid_t gid;
     mode_t mode;
     mode_t folderMode;  // the folder is root's, in the file's group
     bool throughLink;   // written through a link of yet another owner
-    uid_t expectedUid;
-    gid_t expectedGid;
+    bool renamed;       // else rewritten in place
 };
 
 void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
@@ -619,7 +620,7 @@ class OwnerAsRoot : public IniFileTest, public ::testing::WithParamInterface<Own
 TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "giving files to other users takes root";
+        GTEST_SKIP() << "needs root: giving files to other users";
     const OwnerCase& c = GetParam();
     const fs::path folder = dir_.path() / "shared";
     fs::create_directory(folder);
@@ -637,6 +638,9 @@ TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
         ASSERT_EQ(::lchown(path.c_str(), 34567, 45678), 0);
     }
 
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
     EXPECT_EQ(inChild("writing", [&] {
         if (c.writer != 0 && !becomeUser(c.writer, c.writer, c.groups))
             return 100;
@@ -644,20 +648,22 @@ TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
     }), 0);
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, c.expectedUid);
-    EXPECT_EQ(info.st_gid, c.expectedGid);
+    EXPECT_EQ(info.st_uid, c.uid);
+    EXPECT_EQ(info.st_gid, c.gid);
     EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_ino != before.st_ino, c.renamed);
     EXPECT_EQ(readIniItem(path, "a", "k", ""), "new");
     EXPECT_EQ(fs::is_symlink(path), c.throughLink);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, OwnerAsRoot,
-    ::testing::Values(OwnerCase{"RootKeepsAnyOwner", 0, {}, 12345, 23456, 0640, 0755, false, 12345, 23456},
-                      OwnerCase{"ThroughALinkTheFileItLeadsTo", 0, {}, 12345, 23456, 0604, 0755, true, 12345, 23456},
-                      OwnerCase{"OwnerKeepsHisOtherGroup", 12345, {23456}, 12345, 23456, 0640, 0770, false, 12345, 23456},
-                      OwnerCase{"MemberKeepsTheSharedGroup", 12345, {23456}, 12346, 23456, 0660, 0770, false, 12345, 23456},
-                      OwnerCase{"OutsiderMakesItHis", 12345, {}, 23456, 23456, 0666, 0777, false, 12345, 12345}),
+    ::testing::Values(OwnerCase{"RootKeepsAnyOwner", 0, {}, 12345, 23456, 0640, 0755, false, true},
+                      OwnerCase{"ThroughALinkTheFileItLeadsTo", 0, {}, 12345, 23456, 0604, 0755, true, true},
+                      OwnerCase{"OwnerKeepsHisOtherGroup", 12345, {23456}, 12345, 23456, 0640, 0770, false, true},
+                      OwnerCase{"OwnerKeepsAGroupHeIsNotIn", 12345, {}, 12345, 23456, 0640, 0777, false, false},
+                      OwnerCase{"MemberKeepsTheOwner", 12345, {23456}, 12346, 23456, 0660, 0770, false, false},
+                      OwnerCase{"OutsiderKeepsTheOwner", 12345, {}, 23456, 23456, 0666, 0777, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- Links and new files ------------------------------------------------------------
@@ -684,6 +690,138 @@ TEST_F(IniFileTest, WriteThroughALinkReplacesTheFileItLeadsTo)
     EXPECT_TRUE(writeIniItem(file("game/a.ini"), "yh", "zh", std::nullopt));
     EXPECT_EQ(get("synced/data.ini"), "[yh]\r\n");
 }
+
+// --- Files rewritten in place -------------------------------------------------------
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A file with a second name is rewritten in place, longer and shorter: a
+// new file under one name would leave the old content under the other.
+// A file with one name is replaced by a new one, which a crash cannot
+// leave incomplete.
+TEST_F(IniFileTest, FileWithASecondNameIsRewrittenInPlaceAndStaysOneFile)
+{
+    put("[a]\r\nk=old\r\nlong=" + std::string(100, 'x') + "\r\n");
+    fs::create_directory(dir_.path() / "backup");
+    const std::string second = file("backup/a.ini");
+    fs::create_hard_link(file(), second);
+    const ino_t inode = inodeOf(file());
+
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "new"));
+    ASSERT_TRUE(writeIniItem(file(), "a", "long", std::nullopt));
+    EXPECT_EQ(get(), "[a]\r\nk=new\r\n");
+    EXPECT_EQ(get("backup/a.ini"), "[a]\r\nk=new\r\n");
+    EXPECT_EQ(inodeOf(file()), inode);
+    EXPECT_EQ(inodeOf(second), inode);
+    EXPECT_EQ(fs::hard_link_count(file()), 2u);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "backup", "recorder.log"}));
+
+    fs::remove(second);
+    ASSERT_TRUE(writeIniItem(file(), "a", "k", "renamed"));
+    EXPECT_NE(inodeOf(file()), inode);
+}
+
+// A rewrite in place that fails says so and leaves no copy. Where the
+// disk is full, it fails before anything is written over.
+struct InPlaceFailureCase {
+    const char* name;
+    long call;  // refused with error
+    int error;
+    bool fileWhole;
+};
+
+void PrintTo(const InPlaceFailureCase& c, std::ostream* out) { *out << c.name; }
+
+class InPlaceFailure : public IniFileTest, public ::testing::WithParamInterface<InPlaceFailureCase> {};
+
+TEST_P(InPlaceFailure, IsReportedAndLeavesNoCopy)
+{
+    const InPlaceFailureCase& c = GetParam();
+    put("[a]\r\nk=old\r\n");
+    fs::create_hard_link(file(), file("b.ini"));
+    EXPECT_EQ(inChild("writing", [&] {
+        if (!refuseSystemCalls({{c.call}}, c.error))
+            return 100;
+        return writeIniItem(file(), "a", "k", "a longer value") ? 1 : 0;
+    }), 0);
+    EXPECT_EQ(filesInDir(), (std::vector<std::string>{"a.ini", "b.ini", "recorder.log"}));
+    if (c.fileWhole) {
+        EXPECT_EQ(get(), "[a]\r\nk=old\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InPlaceFailure,
+                         ::testing::Values(InPlaceFailureCase{"NoRoomToReserve", SYS_fallocate, ENOSPC, true},
+                                           InPlaceFailureCase{"NoRoomToWrite", SYS_pwrite64, ENOSPC, false},
+                                           InPlaceFailureCase{"CutFails", SYS_ftruncate, EIO, false},
+                                           InPlaceFailureCase{"FlushFails", SYS_fsync, EIO, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Whether process pid waits for a lock on the file of that inode, as the
+// system's lock table shows; false as soon as the process has ended. A
+// wait of a minute without either fails the test.
+bool waitsForLock(pid_t pid, ino_t inode)
+{
+    const std::string who = " " + std::to_string(pid) + " ";
+    const std::string what = ":" + std::to_string(inode) + " ";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("-> FLOCK") != std::string::npos && line.find(who) != std::string::npos &&
+                line.find(what) != std::string::npos)
+                return true;
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string state;
+        std::getline(stat, state);
+        const std::size_t close = state.rfind(')');
+        if (close == std::string::npos || state.substr(close + 2, 1) == "Z")
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    ADD_FAILURE() << "the saving process neither waited for the lock nor ended within a minute";
+    return false;
+}
+
+// Saves of one file take turns: a save waits while another holds the
+// file's lock, then reads what that one wrote, so both changes are kept.
+// So where the file is renamed and where it is rewritten in place.
+class SavesTakeTurns : public IniFileTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SavesTakeTurns, ASaveWaitsForTheOtherAndKeepsItsChange)
+{
+    put("[a]\r\nk=old\r\n");
+    if (GetParam())
+        fs::create_hard_link(file(), file("b.ini"));
+    FileDescriptor other(::open(file().c_str(), O_RDWR | O_CLOEXEC));
+    ASSERT_TRUE(other);
+    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+
+    const pid_t saver = ::fork();
+    if (saver == 0)
+        ::_exit(writeIniItem(file(), "a", "k", "new") ? 0 : 1);
+    ASSERT_GT(saver, 0);
+    const bool waited = waitsForLock(saver, inodeOf(file()));
+    EXPECT_TRUE(waited) << "the save did not wait for the lock";
+    if (waited) {
+        EXPECT_EQ(get(), "[a]\r\nk=old\r\n");
+        const std::string theirs = "[a]\r\nk=old\r\nj=theirs\r\n";
+        EXPECT_EQ(::pwrite(other.get(), theirs.data(), theirs.size(), 0), static_cast<ssize_t>(theirs.size()));
+    }
+    // Unlocked, not only closed: the saver shares the descriptor since the fork.
+    EXPECT_EQ(::flock(other.get(), LOCK_UN), 0);
+    EXPECT_EQ(gui::testing::waitForChild(saver, "saving"), 0);
+    if (waited) {
+        EXPECT_EQ(get(), "[a]\r\nk=new\r\nj=theirs\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SavesTakeTurns, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "SecondName" : "OneName"; });
 
 // A new file is made as any program makes one: what the umask allows of
 // 0666. (It may hold a password's hash: under umask 077 nobody else reads
