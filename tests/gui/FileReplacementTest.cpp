@@ -1,5 +1,6 @@
-// Replacing a file: it is the file that was read that is replaced, and the
-// new file grants what the old one granted, to whom it granted it.
+// Replacing a file: it is the file that was read that is replaced, and
+// afterwards it grants what it granted before, to whom it granted it, and
+// is still its owner's and its group's.
 #include "gui/platform/FileReplacement.h"
 
 #include <gtest/gtest.h>
