@@ -620,7 +620,7 @@ class OwnerAsRoot : public IniFileTest, public ::testing::WithParamInterface<Own
 TEST_P(OwnerAsRoot, ReplacedFileKeepsWhatTheWriterMayKeep)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: giving files to other users";
+        GTEST_SKIP() << "needs root: giving files to other users";  // words ./test counts apart
     const OwnerCase& c = GetParam();
     const fs::path folder = dir_.path() / "shared";
     fs::create_directory(folder);
