@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "FileReplacement.h"
 #include "Gbk.h"
@@ -202,27 +204,72 @@ struct Edit {
     std::string insert;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The longest pause between two tries for a lock.
+constexpr auto kLongestLockPause = std::chrono::milliseconds(25);
+
+// Takes the lock (flock) of fd, trying again after pauses that grow from
+// 1 ms, as a database's busy timeout does, until deadline: a blocking lock
+// would wait for as long as anybody who may read the file keeps his. False
+// when the deadline passed. Where the file system takes no locks for a
+// file opened for reading (ENOLCK, or EBADF on NFS), true: the file is
+// written without one.
+bool lockBy(int fd, Clock::time_point deadline)
+{
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return true;
+        const auto now = Clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, kLongestLockPause);
+    }
+}
+
+// Whether the file opened is still the one at its name: a save that
+// renamed its new file over the name leaves the file it replaced without
+// a name.
+bool stillAtName(const std::string& file, const struct stat& opened)
+{
+    struct stat named {};
+    return opened.st_nlink > 0 && ::stat(file.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 // The file to be rewritten: missing (then written anew), or a regular file
 // that can be read and is not too large to copy. Nothing otherwise.
 //
-// A file is locked (flock) before it is read, and stays locked until the
-// write is done: another save of it waits, then reads what this one wrote,
-// or finds the file replaced and fails. Where the file system takes no
-// locks for a file opened for reading (ENOLCK, or EBADF on NFS), it is
-// written without one.
+// A file is locked before it is read, and stays locked until the write is
+// done: another save of it waits, then reads what this one wrote. Where
+// this one renamed a new file over the name, the waiting save finds the
+// file it locked without a name, and takes its turn on the file now at
+// the name. All of that within kIniLockWait; after it, nothing.
 std::optional<RegularFile> existingFile(const std::string& file)
 {
-    RegularFile old = openRegularFile(file);
-    if (old.status == RegularFile::Status::Refused)
-        return std::nullopt;
-    if (old.status != RegularFile::Status::Opened)
-        return old;
-    while (::flock(old.fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    const auto deadline = Clock::now() + kIniLockWait;
+    for (;;) {
+        RegularFile old = openRegularFile(file);
+        if (old.status == RegularFile::Status::Refused)
+            return std::nullopt;
+        if (old.status != RegularFile::Status::Opened)
+            return old;
+        if (!lockBy(old.fd.get(), deadline))
+            return std::nullopt;
+        // As it is now that no other save changes it.
+        if (::fstat(old.fd.get(), &old.info) != 0 || static_cast<std::uint64_t>(old.info.st_size) > kMaxIniFileBytes)
+            return std::nullopt;
+        if (stillAtName(file, old.info))
+            return old;
+        if (Clock::now() >= deadline)
+            return std::nullopt;
     }
-    // As it is now that no other save changes it.
-    if (::fstat(old.fd.get(), &old.info) != 0 || static_cast<std::uint64_t>(old.info.st_size) > kMaxIniFileBytes)
-        return std::nullopt;
-    return old;
 }
 
 bool isOpened(const RegularFile& file) { return file.status == RegularFile::Status::Opened; }

@@ -10,6 +10,7 @@
 // (anything else in the file's place reads as missing and is not written
 // over), and they are read line by line, so memory does not grow with the
 // file.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,6 +31,12 @@ inline constexpr std::size_t kMaxIniLineBytes = 64 * 1024;
 // file rather than copy it.
 inline constexpr std::uint64_t kMaxIniFileBytes = 64 * 1024 * 1024;
 
+// A save locks the file (flock) from its read until its write is done, so
+// that saves take turns. It waits for the lock this long at most in all:
+// anybody who may read the file may hold a lock on it, for as long as he
+// likes, and the window that saves must not stop answering.
+inline constexpr std::chrono::milliseconds kIniLockWait{3000};
+
 // The value under section and key, or defaultValue when the file, the
 // section or the key is missing. Leading blanks and control characters of
 // path, section and key are skipped; when one of them is then empty the
@@ -46,13 +53,16 @@ std::vector<std::string> readIniItems(std::string_view path, std::string_view se
 // No value deletes the key; no key deletes the section. The file is replaced
 // as a whole (FileReplacement.h): a failed write leaves the old file, but
 // for one rewritten in place (where the writer cannot give a new file its
-// owner and group, or it has a second name), which it may leave
-// incomplete. The file keeps its permission bits or ACL, its owner and
-// group, and a symbolic link keeps leading to it. A file swapped for
+// owner, group and other attributes, or it has a second name), which it may
+// leave incomplete. The file keeps its permission bits or ACL, its owner
+// and group, and a symbolic link keeps leading to it. A file swapped for
 // another, or changed, between the read and the write is not written, nor
-// is a file the user may not write (mayReplace). A section, key or value
-// with a line break (or a key with '=', a section with ']') is refused,
-// because it would add lines of its own.
+// is a file the user may not write (mayReplace), nor one whose lock another
+// process held for longer than kIniLockWait. A save that waited while
+// another save replaced the file saves the file now at the name, as that
+// save left it. A section, key or value with a line break (or a key with
+// '=', a section with ']') is refused, because it would add lines of its
+// own.
 bool writeIniItem(std::string_view path, std::string_view section, std::optional<std::string_view> key,
                   std::optional<std::string_view> value);
 

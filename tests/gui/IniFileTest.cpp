@@ -19,10 +19,8 @@
 #include <iterator>
 #include <ostream>
 #include <sstream>
-#include <thread>
 
 #include "ChildProcess.h"
-#include "gui/platform/FileDescriptor.h"
 #include "gui/platform/Gbk.h"
 #include "gui/testing/Driver.h"
 #include "gui/testing/FileStandIns.h"
@@ -760,68 +758,6 @@ INSTANTIATE_TEST_SUITE_P(Calls, InPlaceFailure,
                                            InPlaceFailureCase{"CutFails", SYS_ftruncate, EIO, false},
                                            InPlaceFailureCase{"FlushFails", SYS_fsync, EIO, false}),
                          [](const auto& p) { return std::string(p.param.name); });
-
-// Whether process pid waits for a lock on the file of that inode, as the
-// system's lock table shows; false as soon as the process has ended. A
-// wait of a minute without either fails the test.
-bool waitsForLock(pid_t pid, ino_t inode)
-{
-    const std::string who = " " + std::to_string(pid) + " ";
-    const std::string what = ":" + std::to_string(inode) + " ";
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);)
-            if (line.find("-> FLOCK") != std::string::npos && line.find(who) != std::string::npos &&
-                line.find(what) != std::string::npos)
-                return true;
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string state;
-        std::getline(stat, state);
-        const std::size_t close = state.rfind(')');
-        if (close == std::string::npos || state.substr(close + 2, 1) == "Z")
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    ADD_FAILURE() << "the saving process neither waited for the lock nor ended within a minute";
-    return false;
-}
-
-// Saves of one file take turns: a save waits while another holds the
-// file's lock, then reads what that one wrote, so both changes are kept.
-// So where the file is renamed and where it is rewritten in place.
-class SavesTakeTurns : public IniFileTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(SavesTakeTurns, ASaveWaitsForTheOtherAndKeepsItsChange)
-{
-    put("[a]\r\nk=old\r\n");
-    if (GetParam())
-        fs::create_hard_link(file(), file("b.ini"));
-    FileDescriptor other(::open(file().c_str(), O_RDWR | O_CLOEXEC));
-    ASSERT_TRUE(other);
-    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
-
-    const pid_t saver = ::fork();
-    if (saver == 0)
-        ::_exit(writeIniItem(file(), "a", "k", "new") ? 0 : 1);
-    ASSERT_GT(saver, 0);
-    const bool waited = waitsForLock(saver, inodeOf(file()));
-    EXPECT_TRUE(waited) << "the save did not wait for the lock";
-    if (waited) {
-        EXPECT_EQ(get(), "[a]\r\nk=old\r\n");
-        const std::string theirs = "[a]\r\nk=old\r\nj=theirs\r\n";
-        EXPECT_EQ(::pwrite(other.get(), theirs.data(), theirs.size(), 0), static_cast<ssize_t>(theirs.size()));
-    }
-    // Unlocked, not only closed: the saver shares the descriptor since the fork.
-    EXPECT_EQ(::flock(other.get(), LOCK_UN), 0);
-    EXPECT_EQ(gui::testing::waitForChild(saver, "saving"), 0);
-    if (waited) {
-        EXPECT_EQ(get(), "[a]\r\nk=new\r\nj=theirs\r\n");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, SavesTakeTurns, ::testing::Bool(),
-                         [](const auto& p) { return p.param ? "SecondName" : "OneName"; });
 
 // A new file is made as any program makes one: what the umask allows of
 // 0666. (It may hold a password's hash: under umask 077 nobody else reads

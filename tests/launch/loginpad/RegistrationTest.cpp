@@ -2,11 +2,14 @@
 // the one account, the stored form of the password, and a write that fails.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <ostream>
 
 #include "LoginpadFixture.h"
+#include "gui/platform/FileDescriptor.h"
 #include "gui/testing/FileStandIns.h"
 #include "launch/loginpad/account/PasswordForm.h"
 
@@ -122,7 +125,8 @@ TEST(Registration, ProgramHashesAtTheShippedCost)
 
 struct UnwritableCase {
     std::string name;
-    std::function<void(const LoginpadRun&)> prepare;
+    // Makes the account file unwritable; gives what it keeps open meanwhile.
+    std::function<gui::platform::FileDescriptor(const LoginpadRun&)> prepare;
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* out) { *out << c.name; }
@@ -134,7 +138,7 @@ class UnwritableAccountFile : public ::testing::TestWithParam<UnwritableCase> {}
 TEST_P(UnwritableAccountFile, RegistrationFailsVisiblyAndChangesNothing)
 {
     LoginpadRun run(false);
-    GetParam().prepare(run);
+    const auto kept = GetParam().prepare(run);
     const auto before = gui::testing::snapshotFolder(run.folder());
     const bool hadFolder = fs::exists(run.folder());
     Driver(cheapProgram(), {.runDirectory = run.path()}).run([&](Session& s) {
@@ -159,9 +163,13 @@ TEST_P(UnwritableAccountFile, RegistrationFailsVisiblyAndChangesNothing)
 std::vector<UnwritableCase> unwritableCases()
 {
     std::vector<UnwritableCase> cases{
-        {"FolderMissing", [](const LoginpadRun&) {}},
+        {"FolderMissing", [](const LoginpadRun&) { return gui::platform::FileDescriptor(); }},
         // A folder in the file's place.
-        {"Folder", [](const LoginpadRun& run) { fs::create_directories(run.accountFile() / "x"); }},
+        {"Folder",
+         [](const LoginpadRun& run) {
+             fs::create_directories(run.accountFile() / "x");
+             return gui::platform::FileDescriptor();
+         }},
         // Nobody may write it: root neither (what root may do to a file is
         // only limited by its permission bits when none allows writing).
         {"ReadOnlyFile",
@@ -169,12 +177,24 @@ std::vector<UnwritableCase> unwritableCases()
              fs::create_directory(run.folder());
              run.writeAccount("1", "old");
              fs::permissions(run.accountFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return gui::platform::FileDescriptor();
+         }},
+        // Another program keeps a lock on it (anybody who may read it can):
+        // the save gives up after its wait, and the window answers again.
+        {"LockedByAnotherProgram",
+         [](const LoginpadRun& run) {
+             fs::create_directory(run.folder());
+             run.writeAccount("1", "old");
+             gui::platform::FileDescriptor reader(::open(run.accountFile().c_str(), O_RDONLY | O_CLOEXEC));
+             EXPECT_EQ(::flock(reader.get(), LOCK_SH), 0);
+             return reader;
          }},
     };
     for (const auto& standIn : gui::testing::allStandIns())
         cases.push_back({standIn.name, [kind = standIn.kind](const LoginpadRun& run) {
                              fs::create_directory(run.folder());
                              gui::testing::placeStandIn(kind, run.accountFile());
+                             return gui::platform::FileDescriptor();
                          }});
     return cases;
 }
