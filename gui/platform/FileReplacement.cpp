@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "ExtendedAttributes.h"
 #include "FileAccess.h"
 #include "LocalPath.h"
 
@@ -260,12 +261,13 @@ std::optional<FileReplacement> FileReplacement::start(const std::string& path, c
 }
 
 // Whether the copy can stand in for the replaced file, and if so, the
-// copy gets its group, then what it grants, while the copy is still the
-// writer's: he may set both without any right over files of others. The
-// owner comes last; a change of owner clears only set-ID bits, which are
-// not copied. Only root may give a file away; an owner may give it a
-// group he belongs to. A copy that is not renamed keeps what it was made
-// with, for the writer alone, until it is removed.
+// copy gets its group, its other attributes, then what it grants, while
+// the copy is still the writer's and his to write: he may set them all
+// without any right over files of others. The owner comes last; a change
+// of owner clears only set-ID bits, which are not copied. Only root may
+// give a file away; an owner may give it a group he belongs to. A copy
+// that is not renamed keeps what it was made with, for the writer alone
+// (and any attributes it got), until it is removed.
 bool FileReplacement::takeAccessOf(const RegularFile& replaced)
 {
     const int copy = file_.get();
@@ -274,8 +276,10 @@ bool FileReplacement::takeAccessOf(const RegularFile& replaced)
     if (::fstat(copy, &made) != 0)
         return false;
     // A second name would keep the old content; another group would let in
-    // whom the file may keep out, and may be kept out itself.
-    if (old.st_nlink != 1 || (made.st_gid != old.st_gid && ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) != 0)) {
+    // whom the file may keep out, and may be kept out itself; an attribute
+    // left behind (a tag, a security label) would be lost.
+    if (old.st_nlink != 1 || (made.st_gid != old.st_gid && ::fchown(copy, static_cast<uid_t>(-1), old.st_gid) != 0) ||
+        !copyExtendedAttributes(replaced.fd.get(), copy)) {
         inPlace_ = true;
         return true;
     }

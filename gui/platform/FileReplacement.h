@@ -6,9 +6,9 @@
 // the file is the old one or the complete new one.
 //
 // A renamed copy is another file, though: it stands in for the old one only
-// where the writer could give it the old file's owner and group, and where
-// the old file has no second name (a hard link), which would keep the old
-// content. Otherwise the old file itself is rewritten in place with the
+// where the writer could give it the old file's owner, group and other
+// extended attributes (those he can list), and where the old file has no
+// second name (a hard link), which would keep the old content. Otherwise the old file itself is rewritten in place with the
 // copy's content, and the copy is removed: the file keeps its owner, group,
 // ACL, other attributes and names, and a crash during that write can leave
 // it incomplete.
@@ -58,13 +58,14 @@ public:
     // A copy is made for its owner alone (0600, which also masks whatever a
     // default ACL of the folder would give). Where the replaced file has
     // one name and the writer may give the copy its group, the copy gets
-    // that group while it is still the writer's, then exactly what the
-    // replaced file grants (its access ACL, or its permission bits; not
-    // set-user-ID, set-group-ID or sticky), and last the replaced file's
-    // owner where the writer may give it. So at no moment is it open to
-    // anybody the replaced file was not, and the writer needs no right to
-    // change another's file. A copy that does not get the replaced file's
-    // group and owner is not renamed: the file is rewritten in place.
+    // that group while it is still the writer's, then the replaced file's
+    // other extended attributes, then exactly what the replaced file
+    // grants (its access ACL, or its permission bits; not set-user-ID,
+    // set-group-ID or sticky), and last the replaced file's owner where
+    // the writer may give it. So at no moment is it open to anybody the
+    // replaced file was not, and the writer needs no right to change
+    // another's file. A copy that does not get the replaced file's group,
+    // attributes and owner is not renamed: the file is rewritten in place.
     //
     // Where path is a symbolic link, the file it leads to is replaced, in
     // that file's folder, and the link stays. Nothing, when path is a link

@@ -11,6 +11,7 @@
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -493,6 +494,59 @@ TEST_F(AccessAsRoot, RootWithoutFownerWritesAndTheFileKeepsOwnerGroupAndBits)
     expectWritten(withAcl, kOwner.uid, kFileGroup, 0660);
     EXPECT_EQ(aclOf(withAcl), granted);
 }
+
+// --- Other attributes -----------------------------------------------------------------
+
+constexpr const char* kNoAttributes = "needs attributes: the test folder's file system keeps no such attribute";
+
+// A tag of the user's or a security label on the file is kept by every
+// save: a new file renamed over the name gets it; where the writer may
+// not give it (a label only the system's administrator sets), the file is
+// rewritten in place and keeps it.
+struct AttributeCase {
+    const char* name;
+    const char* attribute;
+    Writer writer;
+    bool renamed;  // else rewritten in place
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* out) { *out << c.name; }
+
+class AttributesAsRoot : public AccessAsRoot, public ::testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(AttributesAsRoot, FileKeepsItsAttributeWhoeverSavesIt)
+{
+    const AttributeCase& c = GetParam();
+    ::chmod(folder_.c_str(), 0777);
+    const std::string path = makeFile("a.ini", kOwner.uid, kFileGroup, 0660);
+    const std::string value = "kept since the first save";
+    if (::setxattr(path.c_str(), c.attribute, value.data(), value.size(), 0) != 0) {
+        ASSERT_EQ(errno, ENOTSUP) << std::strerror(errno);
+        GTEST_SKIP() << kNoAttributes << " (" << c.attribute << ")";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    ASSERT_EQ(writeAs(c.writer, path), 0);
+    expectWritten(path, kOwner.uid, kFileGroup, 0660);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.renamed);
+    std::string kept(value.size() + 1, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), c.attribute, kept.data(), kept.size());
+    ASSERT_GE(size, 0) << c.attribute << ": " << std::strerror(errno);
+    kept.resize(static_cast<std::size_t>(size));
+    EXPECT_EQ(kept, value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, AttributesAsRoot,
+    ::testing::Values(AttributeCase{"OwnersSaveRenamesWithTheTag", "user.tag", {{kOwner.uid, {kFileGroup}}}, true},
+                      AttributeCase{"MembersSaveKeepsTheTagInPlace", "user.tag", {kFileGroupMember}, false},
+                      AttributeCase{"RootsSaveRenamesWithTheLabel", "security.launcher-test", kRoot, true},
+                      AttributeCase{"LabelTheOwnerMayNotGiveKeepsTheFileInPlace", "security.launcher-test",
+                                    {{kOwner.uid, {kFileGroup}}}, false}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace gui::platform
