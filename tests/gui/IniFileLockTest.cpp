@@ -9,7 +9,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -74,36 +73,30 @@ bool hasOpen(const fs::path& process, ino_t inode)
     return false;
 }
 
-// Whether the process sleeps: a save pauses only between two tries for
-// the lock.
-bool sleeps(const fs::path& process)
-{
-    std::ifstream in(process / "syscall");
-    long call = -1;
-    in >> call;
-    return in && (call == SYS_clock_nanosleep || call == SYS_nanosleep);
-}
-
-bool ended(const fs::path& process)
+// The process's state: 'S' where it sleeps, 'Z' once it has ended, and
+// also 'Z' where it is gone.
+char stateOf(const fs::path& process)
 {
     std::ifstream in(process / "stat");
     std::string line;
     std::getline(in, line);
     const std::size_t close = line.rfind(')');
-    return close == std::string::npos || line.substr(close + 2, 1) == "Z";
+    return close == std::string::npos || close + 2 >= line.size() ? 'Z' : line[close + 2];
 }
 
 // Whether process pid waits for the lock of the file of that inode: it has
-// the file open and sleeps. False as soon as the process has ended; a wait
-// of a minute without either fails the test.
+// the file open and sleeps, which a save does only between two tries for
+// the lock. False as soon as the process has ended; a wait of a minute
+// without either fails the test.
 bool waitsForLock(pid_t pid, ino_t inode)
 {
     const fs::path process = "/proc/" + std::to_string(pid);
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (hasOpen(process, inode) && sleeps(process))
+        const char state = stateOf(process);
+        if (state == 'S' && hasOpen(process, inode))
             return true;
-        if (ended(process))
+        if (state == 'Z')
             return false;
         std::this_thread::sleep_for(1ms);
     }
