@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContent.h"
 #include "gui/platform/IniFile.h"
 #include "gui/platform/LineReader.h"
 #include "gui/testing/Driver.h"
@@ -36,19 +37,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using gui::testing::becomeUser;
+using gui::testing::contentOf;
 using gui::testing::dropCapability;
 using gui::testing::inChild;
+using gui::testing::put;
 using gui::testing::refuseSystemCalls;
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
-void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 bool hasTemporaryFile(const fs::path& folder)
 {

@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "FileContent.h"
 #include "gui/platform/FileDescriptor.h"
 #include "gui/testing/Driver.h"
 
@@ -31,20 +31,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using gui::testing::becomeUser;
+using gui::testing::contentOf;
 using gui::testing::inChild;
+using gui::testing::put;
 using gui::testing::waitForChild;
 
 constexpr const char* kNeedsRoot = "needs root: saving as other users";  // words ./test counts apart
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
-}
-
-void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 ino_t inodeOf(const fs::path& path)
 {
