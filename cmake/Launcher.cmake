@@ -14,10 +14,17 @@ if(LAUNCHER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The exit status of a test program whose run skipped its tests and passed
+# none (the automake convention).
+set(LAUNCHER_TEST_SKIP_STATUS 77)
+
 # Registers a GoogleTest executable with CTest, one CTest entry per test case,
 # each in its own process (front-end tests each start their own application).
-# Front-end tests run on Qt's offscreen platform.
+# Front-end tests run on Qt's offscreen platform. The program gets the tests'
+# own main (tests/test_main.cpp), which exits with LAUNCHER_TEST_SKIP_STATUS
+# when it skipped.
 function(launcher_add_gtest target)
+  target_link_libraries(${target} PRIVATE launcher_test_main)
   include(GoogleTest)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
