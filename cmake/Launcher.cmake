@@ -14,15 +14,39 @@ if(LAUNCHER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The exit status of a test program whose run skipped its tests and passed
+# none (the automake convention); CTest knows a skip by this status alone.
+set(LAUNCHER_TEST_SKIP_STATUS 77)
+
 # Registers a GoogleTest executable with CTest, one CTest entry per test case,
 # each in its own process (front-end tests each start their own application).
-# Front-end tests run on Qt's offscreen platform.
+# Front-end tests run on Qt's offscreen platform. The program gets the tests'
+# own main (tests/test_main.cpp), which exits with LAUNCHER_TEST_SKIP_STATUS
+# when it skipped, and CTest takes a skip from that status alone. CMake's
+# gtest_discover_tests also takes one from a skip line in the output, which a
+# run that goes on to leak or crash at exit prints too, and no property can
+# take that rule back; so GTestCases.cmake lists the cases instead, when
+# CTest reads the tests.
 function(launcher_add_gtest target)
-  include(GoogleTest)
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  target_link_libraries(${target} PRIVATE launcher_test_main)
+  set(environment
+    "QT_QPA_PLATFORM=offscreen"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(discover_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_discover.cmake")
+  file(GENERATE OUTPUT "${discover_file}" CONTENT
+"# Lists the test cases of ${target} for CTest (see cmake/GTestCases.cmake).
+set(gtest_target [==[${target}]==])
+set(gtest_program [==[$<TARGET_FILE:${target}>]==])
+set(gtest_emulator [==[$<TARGET_PROPERTY:${target},CROSSCOMPILING_EMULATOR>]==])
+set(gtest_working_directory [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(gtest_environment [==[${environment}]==])
+set(gtest_skip_status ${LAUNCHER_TEST_SKIP_STATUS})
+set(gtest_list_timeout 120)
+set(gtest_cases_file [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_cases.cmake]==])
+include([==[${CMAKE_CURRENT_FUNCTION_LIST_DIR}/GTestCases.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${discover_file}")
   # Parsing the GoogleTest header is most of a test file's compile time.
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <filesystem> <functional> <string> <vector>)
 endfunction()
