@@ -8,10 +8,11 @@
 // A renamed copy is another file, though: it stands in for the old one only
 // where the writer could give it the old file's owner, group and other
 // extended attributes (those he can list), and where the old file has no
-// second name (a hard link), which would keep the old content. Otherwise the old file itself is rewritten in place with the
-// copy's content, and the copy is removed: the file keeps its owner, group,
-// ACL, other attributes and names, and a crash during that write can leave
-// it incomplete.
+// second name (a hard link), which would keep the old content. Otherwise
+// the old file itself is rewritten in place with the copy's content, and
+// the copy is removed: the file keeps its owner, group, ACL, other
+// attributes and names, and a crash during that write can leave it
+// incomplete.
 //
 // The temporary file is ".ini-" and six letters or digits (random, or
 // where the system has no random bytes, made of the clock, the process and

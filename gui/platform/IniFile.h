@@ -34,7 +34,7 @@ inline constexpr std::uint64_t kMaxIniFileBytes = 64 * 1024 * 1024;
 // A save locks the file (flock) from its read until its write is done, so
 // that saves take turns. It waits for the lock this long at most in all:
 // anybody who may read the file may hold a lock on it, for as long as he
-// likes, and the window that saves must not stop answering.
+// likes, and the window that saves does not answer while it waits.
 inline constexpr std::chrono::milliseconds kIniLockWait{3000};
 
 // The value under section and key, or defaultValue when the file, the
