@@ -28,6 +28,7 @@
 
 #include "ChildProcess.h"
 #include "FileContent.h"
+#include "UsersAsRoot.h"
 #include "gui/platform/IniFile.h"
 #include "gui/platform/LineReader.h"
 #include "gui/testing/Driver.h"
@@ -42,6 +43,15 @@ using gui::testing::dropCapability;
 using gui::testing::inChild;
 using gui::testing::put;
 using gui::testing::refuseSystemCalls;
+using gui::testing::User;
+using gui::testing::kFileGroup;
+using gui::testing::kFolderGroup;
+using gui::testing::kOwner;
+using gui::testing::kNamed;
+using gui::testing::kFileGroupMember;
+using gui::testing::kFolderGroupMember;
+using gui::testing::kOwnGroupMember;
+using gui::testing::kOutsider;
 
 bool hasTemporaryFile(const fs::path& folder)
 {
@@ -189,20 +199,6 @@ struct AclFree {
 };
 using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
 
-struct User {
-    uid_t uid;
-    std::vector<gid_t> groups;  // besides his own, of the same number
-};
-
-constexpr gid_t kFileGroup = 23456;
-constexpr gid_t kFolderGroup = 24680;  // a set-group-ID folder's
-const User kOwner{12345, {}};
-const User kNamed{34567, {}};  // named in ACLs
-const User kFileGroupMember{45678, {kFileGroup}};
-const User kFolderGroupMember{45679, {kFolderGroup}};
-const User kOwnGroupMember{45680, {kOwner.uid}};  // of the owner's primary group
-const User kOutsider{56789, {}};
-
 // Root writes, or a user; root may have dropped the right to change the
 // permissions of files that are not his (CAP_FOWNER), keeping the right
 // to give them away (CAP_CHOWN). Without ACLs, the system answers as a
@@ -216,23 +212,12 @@ const Writer kRoot{{0, {}}};
 
 // Skips for what the machine lacks, in words that ./test counts apart
 // from other skips.
-constexpr const char* kNeedsRoot = "needs root: writing as other users and opening as them";
 constexpr const char* kNoAcls = "needs ACLs: the test folder's file system takes none";
 
 // Checks who may open a file after a write by a child that takes that
 // user's place, and what the file grants: its ACL, its bits, its owner.
-class AccessAsRoot : public ::testing::Test {
+class AccessAsRoot : public gui::testing::SharedFolderAsRoot {
 protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << kNeedsRoot;
-        ::chmod(dir_.path().c_str(), 0711);
-        folder_ = dir_.path() / "shared";
-        fs::create_directory(folder_);
-        ::chmod(folder_.c_str(), 0755);
-    }
-
     // Whether the test folder's file system keeps ACLs; where it does not,
     // the ACL cases skip.
     bool takesAcls()
@@ -314,9 +299,6 @@ protected:
         EXPECT_EQ(info.st_mode & 07777, mode) << path << " " << std::oct << (info.st_mode & 07777);
         EXPECT_EQ(readIniItem(path, "a", "k", ""), value) << path;
     }
-
-    gui::testing::RunDirectory dir_;
-    fs::path folder_;
 };
 
 // A file of the owner's group saved twice, by root, by a user its ACL

@@ -22,6 +22,7 @@
 
 #include "ChildProcess.h"
 #include "FileContent.h"
+#include "UsersAsRoot.h"
 #include "gui/platform/FileDescriptor.h"
 #include "gui/testing/Driver.h"
 
@@ -35,8 +36,11 @@ using gui::testing::contentOf;
 using gui::testing::inChild;
 using gui::testing::put;
 using gui::testing::waitForChild;
-
-constexpr const char* kNeedsRoot = "needs root: saving as other users";  // words ./test counts apart
+using gui::testing::User;
+using gui::testing::kFileGroup;
+using gui::testing::kOwner;
+using gui::testing::kFileGroupMember;
+using gui::testing::kOutsider;
 
 ino_t inodeOf(const fs::path& path)
 {
@@ -141,15 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Files, SavesTakeTurns, ::testing::Bool(),
 
 // --- Other users -----------------------------------------------------------------
 
-struct User {
-    uid_t uid;
-    std::vector<gid_t> groups;  // besides his own, of the same number
-};
-
-constexpr gid_t kFileGroup = 23456;
-const User kOwner{12345, {kFileGroup}};
-const User kMember{45678, {kFileGroup}};
-const User kReader{56789, {}};
+// The file's owner, here in its group too, so that a new file of his may
+// get it and be renamed over the name.
+const User kOwnerInGroup{kOwner.uid, {kFileGroup}};
 
 // One byte through a pipe, within a minute; false, naming step, without one.
 bool readByte(int fd, char& byte, const std::string& step)
@@ -222,15 +220,13 @@ private:
     pid_t pid_ = -1;
 };
 
-class IniFileUsersAsRoot : public IniFileLockTest {
+class IniFileUsersAsRoot : public gui::testing::SharedFolderAsRoot {
 protected:
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << kNeedsRoot;
-        ::chmod(dir_.path().c_str(), 0711);
-        folder_ = dir_.path() / "shared";
-        fs::create_directory(folder_);
+        SharedFolderAsRoot::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_EQ(::chown(folder_.c_str(), kOwner.uid, kFileGroup), 0);
         ASSERT_EQ(::chmod(folder_.c_str(), 0775), 0);
     }
@@ -252,8 +248,6 @@ protected:
             return writeIniItem(path.string(), "a", "k", value) ? 0 : 1;
         });
     }
-
-    fs::path folder_;
 };
 
 // Anybody who may read the owner's file may lock it and keep the lock: the
@@ -264,7 +258,7 @@ TEST_F(IniFileUsersAsRoot, ALockAnotherUserKeepsFailsTheSaveAfterTheWaitAndNothi
 {
     const fs::path path = makeFile("a.ini", 0644);
     const ino_t inode = inodeOf(path);
-    UserProcess reader(kReader, [&](int told, int tell) {
+    UserProcess reader(kOutsider, [&](int told, int tell) {
         const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (!fd || ::flock(fd.get(), LOCK_SH) != 0)
             return 1;
@@ -277,13 +271,13 @@ TEST_F(IniFileUsersAsRoot, ALockAnotherUserKeepsFailsTheSaveAfterTheWaitAndNothi
     char locked = 0;
     ASSERT_TRUE(reader.hear(locked, "locking as another user")) << "the reader did not lock the file";
 
-    EXPECT_EQ(saveAs(kOwner, path, "new", "saving while another user keeps a lock"), 1);
+    EXPECT_EQ(saveAs(kOwnerInGroup, path, "new", "saving while another user keeps a lock"), 1);
     EXPECT_EQ(contentOf(path), "[a]\r\nk=old\r\n");
     EXPECT_EQ(inodeOf(path), inode);
     EXPECT_EQ(namesIn(folder_), (std::vector<std::string>{"a.ini"}));
 
     EXPECT_EQ(reader.end("releasing the lock"), 0);
-    EXPECT_EQ(saveAs(kOwner, path, "new", "saving once the lock is gone"), 0);
+    EXPECT_EQ(saveAs(kOwnerInGroup, path, "new", "saving once the lock is gone"), 0);
     EXPECT_EQ(contentOf(path), "[a]\r\nk=new\r\n");
 }
 
@@ -352,10 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
     Savers, SavesAtOnce,
     ::testing::Values(
         // The owner twice (two of his programs): each save renames a new file over the name.
-        AtOnceCase{"OwnerTwiceRenames", kOwner, kOwner, false},
+        AtOnceCase{"OwnerTwiceRenames", kOwnerInGroup, kOwnerInGroup, false},
         // The owner renames, a member of the file's group rewrites it in place.
-        AtOnceCase{"OwnerRenamesAndAMemberRewritesInPlace", kOwner, kMember, false},
-        AtOnceCase{"SecondNameBothInPlace", kOwner, kMember, true}),
+        AtOnceCase{"OwnerRenamesAndAMemberRewritesInPlace", kOwnerInGroup, kFileGroupMember, false},
+        AtOnceCase{"SecondNameBothInPlace", kOwnerInGroup, kFileGroupMember, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
