@@ -73,12 +73,14 @@ function(gtest_list_cases)
   gtest_bracket(environment "${gtest_environment}")
 
   set(cases "# The test cases of ${gtest_target}, from its --gtest_list_tests.\n")
+  set(tests "")
   set(suite "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([A-Za-z0-9_/]+)\\.$")
       set(suite "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^  ([A-Za-z0-9_/]+)$" AND NOT suite STREQUAL "")
       set(test "${suite}.${CMAKE_MATCH_1}")
+      list(APPEND tests "${test}")
       gtest_bracket(name "${test}")
       gtest_bracket(filter "--gtest_filter=${test}")
       string(APPEND cases
@@ -94,6 +96,7 @@ function(gtest_list_cases)
       message(FATAL_ERROR "${gtest_target}: a line of its test list that names no suite or test: '${line}'\n${listing}")
     endif()
   endforeach()
+  string(APPEND cases "set(gtest_cases [==[${tests}]==])\n")
   file(WRITE "${gtest_cases_file}" "${cases}")
 endfunction()
 
@@ -106,3 +109,16 @@ foreach(source "${gtest_program}" "${CMAKE_PARENT_LIST_FILE}" "${CMAKE_CURRENT_L
   endif()
 endforeach()
 include("${gtest_cases_file}")
+
+# CTest sets a test's properties by its name, so two programs' tests of one
+# name would both run with the folder and environment of the second, and a
+# report could not say which of them failed: a name that another program of
+# the build already took stops CTest.
+foreach(test IN LISTS gtest_cases)
+  get_property(owner GLOBAL PROPERTY "launcher_gtest_case:${test}")
+  if(NOT owner STREQUAL "")
+    message(FATAL_ERROR "${gtest_target}: its test ${test} has the name of a test of ${owner}; "
+      "each test needs a name of its own in a build (rename one of the suites)")
+  endif()
+  set_property(GLOBAL PROPERTY "launcher_gtest_case:${test}" "${gtest_target}")
+endforeach()

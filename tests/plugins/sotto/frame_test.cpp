@@ -19,7 +19,7 @@ bool AllSlotsEmpty(const void* table, std::size_t size)
     return true;
 }
 
-class FrameTest : public SottoServer {
+class SottoFrameTest : public SottoServer {
 protected:
     // Opened, engine table given, queried: ready for Meta_Attach.
     void Queried()
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(FrameTest, InfoRecord)
+TEST_F(SottoFrameTest, InfoRecord)
 {
     Queried();
     const plugin_info_t* info = server.info();
@@ -46,7 +46,7 @@ TEST_F(FrameTest, InfoRecord)
     EXPECT_EQ(info->unloadable, PT_ANYPAUSE);
 }
 
-class QueryVersionTest : public FrameTest, public ::testing::WithParamInterface<const char*> {};
+class QueryVersionTest : public SottoFrameTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(QueryVersionTest, AnyHostVersionIsAcceptedSilently)
 {
@@ -61,7 +61,7 @@ TEST_P(QueryVersionTest, AnyHostVersionIsAcceptedSilently)
 INSTANTIATE_TEST_SUITE_P(Versions, QueryVersionTest,
                          ::testing::Values("5:9", "5:8", "5:13", "4:0", "6:0", "5:08", "", "garbage"));
 
-TEST_F(FrameTest, AttachesAtEveryLoadTime)
+TEST_F(SottoFrameTest, AttachesAtEveryLoadTime)
 {
     for (PLUG_LOADTIME now : {PT_NEVER, PT_STARTUP, PT_CHANGELEVEL, PT_ANYTIME, PT_ANYPAUSE}) {
         server.Unload();
@@ -72,7 +72,7 @@ TEST_F(FrameTest, AttachesAtEveryLoadTime)
     }
 }
 
-TEST_F(FrameTest, MetaFunctionsOfferOnlyTheTwoGetters)
+TEST_F(SottoFrameTest, MetaFunctionsOfferOnlyTheTwoGetters)
 {
     Queried();
     ASSERT_EQ(server.Attach(PT_ANYTIME), TRUE);
@@ -83,7 +83,7 @@ TEST_F(FrameTest, MetaFunctionsOfferOnlyTheTwoGetters)
     EXPECT_TRUE(server.host().Log().empty());
 }
 
-TEST_F(FrameTest, AttachRegistersTheCvarEachTime)
+TEST_F(SottoFrameTest, AttachRegistersTheCvarEachTime)
 {
     Queried();
     ASSERT_EQ(server.Attach(), TRUE);
@@ -99,7 +99,7 @@ TEST_F(FrameTest, AttachRegistersTheCvarEachTime)
     EXPECT_EQ(engine.FindCvar("st_showinfo")->value, 1.0f);
 }
 
-TEST_F(FrameTest, AttachWithoutGlobalsReportsOnlyThat)
+TEST_F(SottoFrameTest, AttachWithoutGlobalsReportsOnlyThat)
 {
     Queried();
     META_FUNCTIONS table{};
@@ -115,7 +115,7 @@ TEST_F(FrameTest, AttachWithoutGlobalsReportsOnlyThat)
     EXPECT_TRUE(engine.CvarRegistrations().empty());
 }
 
-TEST_F(FrameTest, AttachWithoutFunctionTableKeepsTheGlobals)
+TEST_F(SottoFrameTest, AttachWithoutFunctionTableKeepsTheGlobals)
 {
     Queried();
     meta_globals_t globals{};
@@ -133,7 +133,7 @@ TEST_F(FrameTest, AttachWithoutFunctionTableKeepsTheGlobals)
     EXPECT_EQ(globals.mres, MRES_IGNORED);
 }
 
-TEST_F(FrameTest, DetachAlwaysAgreesAndChangesNothing)
+TEST_F(SottoFrameTest, DetachAlwaysAgreesAndChangesNothing)
 {
     Load();
     for (PLUG_LOADTIME now : {PT_STARTUP, PT_CHANGELEVEL, PT_ANYTIME, PT_ANYPAUSE}) {
@@ -153,7 +153,7 @@ struct GetterCase {
     const char* mismatch;  // with the requested version 1 below ours
 };
 
-class GetterTest : public FrameTest, public ::testing::WithParamInterface<GetterCase> {
+class GetterTest : public SottoFrameTest, public ::testing::WithParamInterface<GetterCase> {
 protected:
     int Call(void* table, int* version)
     {
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "GetEngineFunctions version mismatch; requested=137 ours=138"}),
     [](const ::testing::TestParamInfo<GetterCase>& param) { return std::string(param.param.getter); });
 
-TEST_F(FrameTest, HookTablesHoldOnlyTheTwoHooks)
+TEST_F(SottoFrameTest, HookTablesHoldOnlyTheTwoHooks)
 {
     Load();
     EXPECT_TRUE(AllSlotsEmpty(&server.engineHooks(), sizeof(enginefuncs_t)));
@@ -224,7 +224,7 @@ TEST_F(FrameTest, HookTablesHoldOnlyTheTwoHooks)
     EXPECT_TRUE(AllSlotsEmpty(&rest, sizeof rest));
 }
 
-TEST_F(FrameTest, UnknownVersionOfTheEngineHookTableLogsTheRequest)
+TEST_F(SottoFrameTest, UnknownVersionOfTheEngineHookTableLogsTheRequest)
 {
     Load();
     enginefuncs_t table{};
@@ -236,7 +236,7 @@ TEST_F(FrameTest, UnknownVersionOfTheEngineHookTableLogsTheRequest)
 }
 
 // The info line at connection.
-TEST_F(FrameTest, ConnectingPlayerGetsTheInfoLine)
+TEST_F(SottoFrameTest, ConnectingPlayerGetsTheInfoLine)
 {
     Load(PT_ANYTIME);
     const testhost::HookResult r = server.ConnectPlayer(5, "Alice", 1);
@@ -250,7 +250,7 @@ TEST_F(FrameTest, ConnectingPlayerGetsTheInfoLine)
     EXPECT_EQ(MessageCount(), 0);
 }
 
-TEST_F(FrameTest, NoInfoLineWhileShowInfoIsZero)
+TEST_F(SottoFrameTest, NoInfoLineWhileShowInfoIsZero)
 {
     Load();
     engine.RunServerConsole("st_showinfo 0");
@@ -263,7 +263,7 @@ TEST_F(FrameTest, NoInfoLineWhileShowInfoIsZero)
     EXPECT_EQ(server.ConnectPlayer(3, "Bob", 1).mres, MRES_HANDLED);
 }
 
-TEST_F(FrameTest, WorldOrMissingEntityGetsNoInfoLine)
+TEST_F(SottoFrameTest, WorldOrMissingEntityGetsNoInfoLine)
 {
     Load();
     EXPECT_EQ(server.ClientConnect(nullptr).mres, MRES_IGNORED);
