@@ -116,7 +116,7 @@ include("${gtest_cases_file}")
 # the build already took stops CTest.
 foreach(test IN LISTS gtest_cases)
   get_property(owner GLOBAL PROPERTY "launcher_gtest_case:${test}")
-  if(NOT owner STREQUAL "")
+  if(owner)
     message(FATAL_ERROR "${gtest_target}: its test ${test} has the name of a test of ${owner}; "
       "each test needs a name of its own in a build (rename one of the suites)")
   endif()
